@@ -15,25 +15,23 @@ set(HANDLE_SANITIZER_FLAGS
 # link alike.
 add_library(handle_build_options INTERFACE)
 target_compile_features(handle_build_options INTERFACE cxx_std_17)
-set_target_properties(handle_build_options PROPERTIES CXX_EXTENSIONS OFF)
 if(HANDLE_SANITIZE)
   target_compile_options(handle_build_options INTERFACE ${HANDLE_SANITIZER_FLAGS})
   target_link_options(handle_build_options INTERFACE ${HANDLE_SANITIZER_FLAGS})
 endif()
 
-# A unit of the system itself: the strictest warnings.
-function(handle_system_target target)
+# Gives `target` the shared usage requirements and a warning set: SYSTEM for
+# the system's own units, the strictest set; SUPPORT for tests and benchmarks,
+# whose framework macros trip the strict set.
+function(handle_configure_target target kind)
+  if(kind STREQUAL "SYSTEM")
+    set(warnings ${HANDLE_STRICT_WARNINGS})
+  elseif(kind STREQUAL "SUPPORT")
+    set(warnings ${HANDLE_BASE_WARNINGS})
+  else()
+    message(FATAL_ERROR "handle_configure_target: kind must be SYSTEM or SUPPORT, not '${kind}'")
+  endif()
   target_link_libraries(${target} PRIVATE handle_build_options)
-  target_compile_options(${target} PRIVATE
-    "$<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:${HANDLE_STRICT_WARNINGS}>")
-  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
-endfunction()
-
-# A test or benchmark: ordinary warnings, since framework macros trip the
-# strict ones.
-function(handle_support_target target)
-  target_link_libraries(${target} PRIVATE handle_build_options)
-  target_compile_options(${target} PRIVATE
-    "$<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:${HANDLE_BASE_WARNINGS}>")
+  target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:${warnings}>")
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
 endfunction()
