@@ -14,6 +14,7 @@ struct Body;
 // checks nothing. A Handle is fresh when it comes into existence, live after
 // initialize(), and released after cleanup(). Ending the Handle object's own
 // life does nothing to the record.
+// cppcheck-suppress noConstructor ; by design: initialize() sets smile, not a constructor
 class Handle {
  public:
   // Creates a new record whose value is 0 and makes this Handle its owner.
@@ -24,6 +25,7 @@ class Handle {
 
   // Returns the record's current value.
   // Before: the Handle is live. After: the Handle is unchanged.
+  // cppcheck-suppress functionConst ; the operations are non-const by contract
   int read();
 
   // Stores `n` in the record exactly as given; every int is accepted.

@@ -1,10 +1,10 @@
 // UseHandle: takes one Handle through its whole life, seeing only the Handle
 // interface. It prints "Deleting smile..." and exits 0; when that line cannot
 // be written it says so on standard error and exits non-zero.
-#include "Handle.h"
-
 #include <cstdlib>
 #include <iostream>
+
+#include "Handle.h"
 
 int main() {
   Handle handle;

@@ -1,10 +1,10 @@
 // Code that sees only the Handle interface, built with one PROBE_ macro. The
 // interface must be usable on its own, and the record must be out of reach:
 // its size and its fields are unusable because Body is incomplete here.
-#include "Handle.h"
-
 #include <cstddef>
 #include <type_traits>
+
+#include "Handle.h"
 
 template <typename T, typename = void>
 struct IsComplete : std::false_type {};

@@ -15,7 +15,7 @@ endmacro()
 
 if(LAYOUT STREQUAL "leading-fields")
   # New fields ahead of the old ones: every offset moves and the size grows.
-  edit("struct Body {\n" "struct Body {\n  double leading_stamp;\n  char leading_tag[13];\n")
+  edit("struct Body {\n" "struct Body {\n  double leading_stamp;\n  char leading_tag;\n  short leading_count;\n")
 elseif(LAYOUT STREQUAL "reordered")
   # The same fields in the other order.
   edit("  int value;\n" "")

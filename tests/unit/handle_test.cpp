@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfInt, HandleRoundTrip,
 
 TEST_F(HandleTest, LastChangeWins) {
   handle.initialize();
-  for (const int n : {7, INT_MIN, 42, INT_MAX, -3}) handle.change(n);
+  for (const int n : {7, INT_MIN, 42, INT_MAX, -3}) {
+    handle.change(n);
+  }
   EXPECT_EQ(handle.read(), -3);
   EXPECT_EQ(handle.read(), -3) << "read must not disturb the value";
   handle.cleanup();

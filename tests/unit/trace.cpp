@@ -21,18 +21,22 @@ bool fail_next = false;
 
 void append(std::string_view s) {
   for (char c : s) {
-    if (log_size == kCapacity) std::abort();  // a test that writes this much is broken
+    if (log_size == kCapacity) {
+      std::abort();  // a test that writes this much is broken
+    }
     log_text[log_size++] = c;
   }
 }
 
 void note_allocation(void* p) {
-  if (block_count == kMaxBlocks) std::abort();
+  if (block_count == kMaxBlocks) {
+    std::abort();
+  }
   blocks[block_count++] = p;
   append("[allocate]");
 }
 
-void note_release(void* p) {
+void note_release(const void* p) {
   for (std::size_t i = 0; i < block_count; ++i) {
     if (blocks[i] == p) {
       blocks[i] = blocks[--block_count];
@@ -59,7 +63,9 @@ std::string_view text() { return {log_text.data(), log_size}; }
 void fail_next_allocation() { fail_next = true; }
 
 RecordingBuffer::int_type RecordingBuffer::overflow(int_type ch) {
-  if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+  if (traits_type::eq_int_type(ch, traits_type::eof())) {
+    return traits_type::not_eof(ch);
+  }
   append(label_);
   const char c = traits_type::to_char_type(ch);
   append({&c, 1});
@@ -87,14 +93,22 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
   }
   void* p = std::malloc(size == 0 ? 1 : size);
-  if (p == nullptr) throw std::bad_alloc();
-  if (trace::recording) trace::note_allocation(p);
+  if (p == nullptr) {
+    throw std::bad_alloc();
+  }
+  if (trace::recording) {
+    trace::note_allocation(p);
+  }
   return p;
 }
 
 void operator delete(void* p) noexcept {
-  if (p == nullptr) return;
-  if (trace::recording) trace::note_release(p);
+  if (p == nullptr) {
+    return;
+  }
+  if (trace::recording) {
+    trace::note_release(p);
+  }
   std::free(p);
 }
 
