@@ -1,0 +1,171 @@
+// What the hidden record costs: each case runs once through a Handle and once
+// on a plain record of the same two fields in plain sight, and the run ends
+// with a table of the Handle case's time over its plain counterpart's.
+//
+// Built twice: as is, where every Handle operation is an out-of-line call into
+// a separately compiled unit, and with HANDLE_BENCH_LTO, where the Handle unit
+// and this file are optimised together at link time.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "Handle.h"
+
+namespace {
+
+#if defined(HANDLE_BENCH_LTO)
+constexpr const char* kHandleCase = "handle_lto";
+#else
+constexpr const char* kHandleCase = "handle";
+#endif
+
+// The same two fields as the hidden record, in plain sight.
+struct PlainBody {
+  int value;
+  // cppcheck-suppress unusedStructMember ; kept so the record matches the hidden one
+  float extra;
+};
+constexpr float kInitialExtra = 1.1F;
+
+// Takes every character and keeps none, so the line costs only the stream's
+// own work.
+class DiscardingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type ch) override { return traits_type::not_eof(ch); }
+  std::streamsize xsputn(const char_type* /*s*/, std::streamsize n) override { return n; }
+  int sync() override { return 0; }
+};
+
+// Sends std::cout to a DiscardingBuffer while it lives.
+class DiscardedOutput {
+ public:
+  DiscardedOutput() : saved_(std::cout.rdbuf(&discard_)) {}
+  ~DiscardedOutput() { std::cout.rdbuf(saved_); }
+  DiscardedOutput(const DiscardedOutput&) = delete;
+  DiscardedOutput& operator=(const DiscardedOutput&) = delete;
+
+ private:
+  DiscardingBuffer discard_;
+  std::streambuf* saved_;
+};
+
+// One change and one read per iteration; each read feeds the next change, and
+// the record's memory is clobbered between them, so neither can be dropped.
+// cppcheck-suppress constParameterCallback ; the loop over `state` mutates it
+void ChangeReadHandle(benchmark::State& state) {
+  const DiscardedOutput quiet;
+  Handle handle;
+  handle.initialize();
+  benchmark::DoNotOptimize(handle);
+  int n = 0;
+  for (auto _ : state) {
+    handle.change(n);
+    benchmark::ClobberMemory();
+    n = handle.read() ^ 1;
+  }
+  handle.cleanup();
+}
+
+// cppcheck-suppress constParameterCallback ; the loop over `state` mutates it
+void ChangeReadPlain(benchmark::State& state) {
+  PlainBody body{0, kInitialExtra};
+  benchmark::DoNotOptimize(body);
+  int n = 0;
+  for (auto _ : state) {
+    body.value = n;
+    benchmark::ClobberMemory();
+    n = body.value ^ 1;
+  }
+}
+
+// One whole life per iteration, the line going to a buffer that discards it.
+// cppcheck-suppress constParameterCallback ; the loop over `state` mutates it
+void LifeHandle(benchmark::State& state) {
+  const DiscardedOutput quiet;
+  int n = 0;
+  for (auto _ : state) {
+    Handle handle;
+    handle.initialize();
+    handle.change(n);
+    n = handle.read() ^ 1;
+    handle.cleanup();
+  }
+  benchmark::DoNotOptimize(n);
+}
+
+// cppcheck-suppress constParameterCallback ; the loop over `state` mutates it
+void LifePlain(benchmark::State& state) {
+  const DiscardedOutput quiet;
+  int n = 0;
+  for (auto _ : state) {
+    PlainBody body{0, kInitialExtra};
+    benchmark::DoNotOptimize(body);
+    body.value = n;
+    benchmark::ClobberMemory();
+    n = body.value ^ 1;
+    std::cout << "Deleting smile..." << std::endl;
+  }
+  benchmark::DoNotOptimize(n);
+}
+
+// The console report, followed by each Handle case's time over its plain
+// counterpart's. Cases are named "<case>/<variant>".
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  // Plain text, so that logs stay readable.
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        nanoseconds_[run.benchmark_name()] =
+            run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+            benchmark::GetTimeUnitMultiplier(run.time_unit);
+      }
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::FILE* out = stdout;
+    std::fprintf(out, "\n%-12s %-12s %14s %14s %8s\n", "case", "variant", "variant ns", "plain ns",
+                 "ratio");
+    for (const char* name : {"change_read", "life"}) {
+      const auto variant = nanoseconds_.find(std::string(name) + "/" + kHandleCase);
+      const auto plain = nanoseconds_.find(std::string(name) + "/plain");
+      if (variant == nanoseconds_.end() || plain == nanoseconds_.end()) {
+        continue;
+      }
+      std::fprintf(out, "%-12s %-12s %14.2f %14.2f %8.2f\n", name, kHandleCase, variant->second,
+                   plain->second, variant->second / plain->second);
+    }
+    std::fflush(out);
+  }
+
+ private:
+  std::map<std::string, double> nanoseconds_;
+};
+
+}  // namespace
+
+BENCHMARK(ChangeReadHandle)->Name(std::string("change_read/") + kHandleCase);
+BENCHMARK(ChangeReadPlain)->Name("change_read/plain");
+BENCHMARK(LifeHandle)->Name(std::string("life/") + kHandleCase);
+BENCHMARK(LifePlain)->Name("life/plain");
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
