@@ -15,6 +15,10 @@ set(HANDLE_SANITIZER_FLAGS
 # link alike.
 add_library(handle_build_options INTERFACE)
 target_compile_features(handle_build_options INTERFACE cxx_std_17)
+# valgrind 3.19 cannot read the DWARF 5 debug information that clang 14 writes
+# by default.
+target_compile_options(handle_build_options INTERFACE
+  "$<$<AND:$<CXX_COMPILER_ID:Clang>,$<CONFIG:Debug,RelWithDebInfo>>:-gdwarf-4>")
 if(HANDLE_SANITIZE)
   target_compile_options(handle_build_options INTERFACE ${HANDLE_SANITIZER_FLAGS})
   target_link_options(handle_build_options INTERFACE ${HANDLE_SANITIZER_FLAGS})
