@@ -45,6 +45,9 @@ endfunction()
 plan(fresh)
 expect("${fresh}" "right after a build" "no work to do" TRUE)
 
+# A second's pause before each edit, so that even a file system with coarse
+# timestamps sees the edited file as newer than what was built from it.
+execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
 file(TOUCH "${copy}/src/Handle.cpp")
 plan(after_impl)
 expect("${after_impl}" "implementation touched" "${impl_object}" TRUE)
@@ -52,6 +55,7 @@ expect("${after_impl}" "implementation touched" "${link_step}" TRUE)
 expect("${after_impl}" "implementation touched" "${client_object}" FALSE)
 run(${NINJA} -C "${build}")
 
+execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
 file(TOUCH "${copy}/src/Handle.h")
 plan(after_interface)
 expect("${after_interface}" "interface touched" "${impl_object}" TRUE)
