@@ -17,5 +17,5 @@ int main() {
     std::cerr << "UseHandle: error: could not write to standard output\n";
     return EXIT_FAILURE;
   }
-  return EXIT_SUCCESS;
+  return 0;
 }

@@ -7,7 +7,6 @@
 #include <new>
 #include <streambuf>
 #include <string>
-#include <vector>
 
 #include "trace.h"
 
