@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <streambuf>
@@ -54,12 +56,58 @@ TEST_F(HandleTest, ReadAfterInitializeYieldsZero) {
   handle.cleanup();
 }
 
+// What the record holds, read from the block that initialize() was handed.
+// Users of Handle cannot know this layout, and this test knows it only because
+// it checks the record's own definition: exactly two 32-bit fields, `value`
+// then `extra`. The caller checks the block's size first, so a record of any
+// other shape fails rather than being misread.
+struct RecordContents {
+  std::int32_t value;
+  std::uint32_t extra_bits;
+  float extra;
+};
+
+RecordContents contents_of(const trace::Block& record) {
+  const auto* bytes = static_cast<const unsigned char*>(record.address);
+  RecordContents contents{};
+  std::memcpy(&contents.value, bytes, sizeof contents.value);
+  std::memcpy(&contents.extra_bits, bytes + sizeof contents.value, sizeof contents.extra_bits);
+  std::memcpy(&contents.extra, &contents.extra_bits, sizeof contents.extra);
+  return contents;
+}
+
+constexpr std::size_t kRecordSize = sizeof(std::int32_t) + sizeof(std::uint32_t);
+// 1.1 rounded to the nearest IEEE 754 single: 1.10000002384185791015625.
+constexpr std::uint32_t kExtraBits = 0x3F8CCCCDU;
+
 class HandleRoundTrip : public HandleTest, public testing::WithParamInterface<int> {};
 
 TEST_P(HandleRoundTrip, ChangeThenReadYieldsTheValue) {
   handle.initialize();
   handle.change(GetParam());
   EXPECT_EQ(handle.read(), GetParam());
+  handle.cleanup();
+}
+
+// `extra` is 1.1 from initialize() on, whatever `value` goes through.
+TEST_P(HandleRoundTrip, ChangeAndReadLeaveExtraAlone) {
+  trace::start();
+  handle.initialize();
+  trace::stop();
+  const trace::Block record = trace::last_allocation();
+  ASSERT_EQ(record.size, kRecordSize) << "the record must be two 32-bit fields";
+
+  const auto expect_record = [&](std::int32_t value, const char* after) {
+    const RecordContents contents = contents_of(record);
+    EXPECT_EQ(contents.value, value) << "value, after " << after;
+    EXPECT_EQ(contents.extra_bits, kExtraBits)
+        << "extra reads as " << contents.extra << " after " << after << ", not 1.1F";
+  };
+  expect_record(0, "initialize");
+  handle.change(GetParam());
+  expect_record(GetParam(), "change");
+  static_cast<void>(handle.read());
+  expect_record(GetParam(), "read");
   handle.cleanup();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace trace {
@@ -15,6 +16,7 @@ std::size_t log_size = 0;
 constexpr std::size_t kMaxBlocks = 64;
 std::array<void*, kMaxBlocks> blocks;  // allocated while recording, not yet released
 std::size_t block_count = 0;
+Block last_block{nullptr, 0};
 
 bool recording = false;
 bool fail_next = false;
@@ -28,11 +30,13 @@ void append(std::string_view s) {
   }
 }
 
-void note_allocation(void* p) {
+void note_allocation(void* p, std::size_t size) {
   if (block_count == kMaxBlocks) {
     std::abort();
   }
+  std::memset(p, kFill, size);
   blocks[block_count++] = p;
+  last_block = {p, size};
   append("[allocate]");
 }
 
@@ -52,6 +56,7 @@ void note_release(const void* p) {
 void start() {
   log_size = 0;
   block_count = 0;
+  last_block = {nullptr, 0};
   fail_next = false;
   recording = true;
 }
@@ -61,6 +66,8 @@ void stop() { recording = false; }
 std::string_view text() { return {log_text.data(), log_size}; }
 
 void fail_next_allocation() { fail_next = true; }
+
+Block last_allocation() { return last_block; }
 
 RecordingBuffer::int_type RecordingBuffer::overflow(int_type ch) {
   if (traits_type::eq_int_type(ch, traits_type::eof())) {
@@ -97,7 +104,7 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
   }
   if (trace::recording) {
-    trace::note_allocation(p);
+    trace::note_allocation(p, size);
   }
   return p;
 }

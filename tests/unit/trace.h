@@ -1,6 +1,7 @@
 #ifndef HANDLE_TESTS_TRACE_H
 #define HANDLE_TESTS_TRACE_H
 
+#include <cstddef>
 #include <streambuf>
 #include <string_view>
 
@@ -23,6 +24,19 @@ std::string_view text();
 
 // Makes the next allocation while recording fail with std::bad_alloc.
 void fail_next_allocation();
+
+// A block of the free store as the replaced allocation function handed it out.
+struct Block {
+  const void* address;
+  std::size_t size;
+};
+
+// The most recent block allocated while recording, or {nullptr, 0} if none.
+// Every such block is filled with kFill before it is handed out, so a byte
+// that the code under test never writes is seen as kFill, not as whatever the
+// free store held before.
+Block last_allocation();
+constexpr unsigned char kFill = 0xA5;
 
 // A stream buffer that logs what is written through it, each write preceded
 // by `label`, and each flush as "[flush]".
