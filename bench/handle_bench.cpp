@@ -4,12 +4,17 @@
 //
 // Built twice: as is, where every Handle operation is an out-of-line call into
 // a separately compiled unit, and with HANDLE_BENCH_LTO, where the Handle unit
-// and this file are optimised together at link time.
+// and this file are optimised together at link time. Either way it takes
+// Google Benchmark's own flags, and its reports are the library's.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <ostream>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -113,15 +118,20 @@ void LifePlain(benchmark::State& state) {
   benchmark::DoNotOptimize(n);
 }
 
-// The console report, followed by each Handle case's time over its plain
-// counterpart's. Cases are named "<case>/<variant>".
-class RatioReporter : public benchmark::ConsoleReporter {
+// The report that the library's own flags ask for (--benchmark_format and
+// the rest), unchanged. With the console format, each Handle case's time over
+// its plain counterpart's follows it; other formats are read by programs, so
+// nothing is added to them. Cases are named "<case>/<variant>".
+class RatioReporter : public benchmark::BenchmarkReporter {
  public:
-  // Plain text, so that logs stay readable.
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
+  RatioReporter()
+      : display_(benchmark::CreateDefaultDisplayReporter()),
+        for_people_(dynamic_cast<benchmark::ConsoleReporter*>(display_.get()) != nullptr) {}
+
+  bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
 
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    display_->ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
         nanoseconds_[run.benchmark_name()] =
@@ -132,23 +142,34 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::FILE* out = stdout;
-    std::fprintf(out, "\n%-12s %-12s %14s %14s %8s\n", "case", "variant", "variant ns", "plain ns",
-                 "ratio");
+    display_->Finalize();
+    if (for_people_) {
+      print_ratios(display_->GetOutputStream());
+    }
+  }
+
+ private:
+  void print_ratios(std::ostream& out) const {
+    constexpr std::size_t kLineCapacity = 128;  // wider than any line of the table
+    std::array<char, kLineCapacity> line{};
+    std::snprintf(line.data(), line.size(), "\n%-12s %-12s %14s %14s %8s\n", "case", "variant",
+                  "variant ns", "plain ns", "ratio");
+    out << line.data();
     for (const char* name : {"change_read", "life"}) {
       const auto variant = nanoseconds_.find(std::string(name) + "/" + kHandleCase);
       const auto plain = nanoseconds_.find(std::string(name) + "/plain");
       if (variant == nanoseconds_.end() || plain == nanoseconds_.end()) {
         continue;
       }
-      std::fprintf(out, "%-12s %-12s %14.2f %14.2f %8.2f\n", name, kHandleCase, variant->second,
-                   plain->second, variant->second / plain->second);
+      std::snprintf(line.data(), line.size(), "%-12s %-12s %14.2f %14.2f %8.2f\n", name,
+                    kHandleCase, variant->second, plain->second, variant->second / plain->second);
+      out << line.data();
     }
-    std::fflush(out);
+    out << std::flush;
   }
 
- private:
+  std::unique_ptr<benchmark::BenchmarkReporter> display_;
+  bool for_people_;
   std::map<std::string, double> nanoseconds_;
 };
 
