@@ -1,6 +1,10 @@
 # Build settings for the project's targets, applied target by target.
 
 option(HANDLE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(HANDLE_COVERAGE "Build with g++'s coverage instrumentation, for gcovr" OFF)
+if(HANDLE_COVERAGE AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  message(FATAL_ERROR "HANDLE_COVERAGE needs g++, not ${CMAKE_CXX_COMPILER_ID}")
+endif()
 
 set(HANDLE_STRICT_WARNINGS
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
@@ -11,8 +15,8 @@ set(HANDLE_SANITIZER_FLAGS
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
 # Usage requirements shared by every target: the language level and, when
-# HANDLE_SANITIZE is on, the sanitizers, which must reach every object and the
-# link alike.
+# HANDLE_SANITIZE or HANDLE_COVERAGE is on, the instrumentation, which must
+# reach every object and the link alike.
 add_library(handle_build_options INTERFACE)
 target_compile_features(handle_build_options INTERFACE cxx_std_17)
 # valgrind 3.19 cannot read the DWARF 5 debug information that clang 14 writes
@@ -22,6 +26,10 @@ target_compile_options(handle_build_options INTERFACE
 if(HANDLE_SANITIZE)
   target_compile_options(handle_build_options INTERFACE ${HANDLE_SANITIZER_FLAGS})
   target_link_options(handle_build_options INTERFACE ${HANDLE_SANITIZER_FLAGS})
+endif()
+if(HANDLE_COVERAGE)
+  target_compile_options(handle_build_options INTERFACE --coverage)
+  target_link_options(handle_build_options INTERFACE --coverage)
 endif()
 
 # Gives `target` the shared usage requirements and a warning set: SYSTEM for
