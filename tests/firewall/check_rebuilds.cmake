@@ -9,22 +9,15 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${copy}")
 file(COPY "${SOURCE_DIR}/CMakeLists.txt" "${SOURCE_DIR}/cmake" "${SOURCE_DIR}/src" DESTINATION "${copy}")
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake")
 
-run(${CMAKE_COMMAND} -S "${copy}" -B "${build}" -G Ninja "-DCMAKE_MAKE_PROGRAM=${NINJA}"
-    "-DCMAKE_CXX_COMPILER=${CXX}" -DBUILD_TESTING=OFF)
-run(${NINJA} -C "${build}")
+handle_run(${CMAKE_COMMAND} -S "${copy}" -B "${build}" -G Ninja "-DCMAKE_MAKE_PROGRAM=${NINJA}"
+           "-DCMAKE_CXX_COMPILER=${CXX}" -DBUILD_TESTING=OFF)
+handle_run(${NINJA} -C "${build}")
 
 # What Ninja would do now, one line per step, with its reasons.
 function(plan out_var)
-  run(${NINJA} -C "${build}" -n -d explain)
+  handle_run(${NINJA} -C "${build}" -n -d explain)
   message(STATUS "ninja -n -d explain:\n${err}${out}")
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
@@ -53,7 +46,7 @@ plan(after_impl)
 expect("${after_impl}" "implementation touched" "${impl_object}" TRUE)
 expect("${after_impl}" "implementation touched" "${link_step}" TRUE)
 expect("${after_impl}" "implementation touched" "${client_object}" FALSE)
-run(${NINJA} -C "${build}")
+handle_run(${NINJA} -C "${build}")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
 file(TOUCH "${copy}/src/Handle.h")
