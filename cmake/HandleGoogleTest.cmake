@@ -13,7 +13,12 @@ if(HANDLE_GTEST_SOURCE_DIR)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
   # GoogleTest 1.11 and later define GTest::gtest and GTest::gtest_main themselves.
-  add_subdirectory("${HANDLE_GTEST_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
+  # Static whatever the project's libraries are, so that test programs need
+  # no GoogleTest library at run time.
+  block(SCOPE_FOR VARIABLES)
+    set(BUILD_SHARED_LIBS OFF)
+    add_subdirectory("${HANDLE_GTEST_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
+  endblock()
 else()
   find_package(GTest 1.10 REQUIRED)
 endif()

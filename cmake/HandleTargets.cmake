@@ -43,7 +43,31 @@ function(handle_configure_target target kind)
   else()
     message(FATAL_ERROR "handle_configure_target: kind must be SYSTEM or SUPPORT, not '${kind}'")
   endif()
-  target_link_libraries(${target} PRIVATE handle_build_options)
+  # Build settings only: nothing that is installed carries them.
+  target_link_libraries(${target} PRIVATE "$<BUILD_INTERFACE:handle_build_options>")
   target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:${warnings}>")
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+endfunction()
+
+# Adds `target`, a build of the Handle unit from `source` that can stand in
+# for any other at load time: static or shared as BUILD_SHARED_LIBS says, named
+# handle (libhandle.so.MAJOR, handle.dll), with the project's version, and,
+# when shared, exporting only what the interface marks HANDLE_EXPORT.
+function(handle_add_library target source)
+  add_library(${target} "${source}")
+  target_link_libraries(${target} PUBLIC "$<BUILD_INTERFACE:handle_interface>")
+  handle_configure_target(${target} SYSTEM)
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME handle
+    VERSION "${PROJECT_VERSION}"
+    SOVERSION "${PROJECT_VERSION_MAJOR}"
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    # What the export header takes to mean "building the library".
+    DEFINE_SYMBOL handle_EXPORTS)
+  get_target_property(type ${target} TYPE)
+  if(WIN32 AND type STREQUAL "SHARED_LIBRARY")
+    # handle.dll, as Windows names DLLs; the import library keeps its prefix.
+    set_target_properties(${target} PROPERTIES PREFIX "")
+  endif()
 endfunction()

@@ -1,6 +1,10 @@
 #ifndef HANDLE_H
 #define HANDLE_H
 
+// HANDLE_EXPORT marks what a shared Handle library exports: the four
+// operations, and nothing else.
+#include "handle_export.h"
+
 // The record behind a Handle. It is named here and defined only in the
 // implementation unit, so users of Handle never see its layout and need no
 // rebuild when it changes.
@@ -21,23 +25,23 @@ class Handle {
   // Before: the Handle is fresh or released; a record still live here would be
   // lost. After: the Handle is live. If the free store cannot supply the
   // record, std::bad_alloc passes through and the Handle is left as it was.
-  void initialize();
+  HANDLE_EXPORT void initialize();
 
   // Returns the record's current value.
   // Before: the Handle is live. After: the Handle is unchanged.
   // cppcheck-suppress functionConst ; the operations are non-const by contract
-  int read();
+  HANDLE_EXPORT int read();
 
   // Stores `n` in the record exactly as given; every int is accepted.
   // Before: the Handle is live. After: read() returns `n`.
-  void change(int n);
+  HANDLE_EXPORT void change(int n);
 
   // Writes "Deleting smile..." and a newline to std::cout, flushes it, and only
   // then releases the record. The state of the stream is not examined: a
   // failed write is not reported and the record is released all the same.
   // Before: the Handle is live. After: the Handle is released; initialize()
   // may make it live again.
-  void cleanup();
+  HANDLE_EXPORT void cleanup();
 
  private:
   // The owned record: indeterminate before the first initialize(), dangling
