@@ -2,10 +2,12 @@
 // on a plain record of the same two fields in plain sight, and the run ends
 // with a table of the Handle case's time over its plain counterpart's.
 //
-// Built twice: as is, where every Handle operation is an out-of-line call into
-// a separately compiled unit, and with HANDLE_BENCH_LTO, where the Handle unit
-// and this file are optimised together at link time. Either way it takes
-// Google Benchmark's own flags, and its reports are the library's.
+// Built three times, each with HANDLE_BENCH_VARIANT naming its build of
+// Handle: "handle", where every operation is an out-of-line call into a
+// separately compiled unit; "handle_lto", where the Handle unit and this file
+// are optimised together at link time; and "handle_shared", where every
+// operation is a call into a shared library. Each takes Google Benchmark's own
+// flags, and its reports are the library's.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -23,11 +25,8 @@
 
 namespace {
 
-#if defined(HANDLE_BENCH_LTO)
-constexpr const char* kHandleCase = "handle_lto";
-#else
-constexpr const char* kHandleCase = "handle";
-#endif
+// The build of Handle under test, in the names of its cases.
+constexpr const char* kHandleCase = HANDLE_BENCH_VARIANT;
 
 // The same two fields as the hidden record, in plain sight.
 struct PlainBody {
