@@ -151,7 +151,7 @@ class RatioReporter : public benchmark::BenchmarkReporter {
   void print_ratios(std::ostream& out) const {
     constexpr std::size_t kLineCapacity = 128;  // wider than any line of the table
     std::array<char, kLineCapacity> line{};
-    std::snprintf(line.data(), line.size(), "\n%-12s %-12s %14s %14s %8s\n", "case", "variant",
+    std::snprintf(line.data(), line.size(), "\n%-12s %-14s %14s %14s %8s\n", "case", "variant",
                   "variant ns", "plain ns", "ratio");
     out << line.data();
     for (const char* name : {"change_read", "life"}) {
@@ -160,7 +160,7 @@ class RatioReporter : public benchmark::BenchmarkReporter {
       if (variant == nanoseconds_.end() || plain == nanoseconds_.end()) {
         continue;
       }
-      std::snprintf(line.data(), line.size(), "%-12s %-12s %14.2f %14.2f %8.2f\n", name,
+      std::snprintf(line.data(), line.size(), "%-12s %-14s %14.2f %14.2f %8.2f\n", name,
                     kHandleCase, variant->second, plain->second, variant->second / plain->second);
       out << line.data();
     }
