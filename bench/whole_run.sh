@@ -1,8 +1,9 @@
 #!/bin/sh
 # Measures one whole run of the program: checks its system calls (exactly one
 # write, of the line; no read of standard input; nothing opened but the
-# runtime's shared libraries) and counts its instructions under callgrind
-# against a baseline that only writes the same line with the same runtime.
+# runtime's shared libraries, each by its absolute path) and counts its
+# instructions under callgrind against a baseline that only writes the same
+# line with the same runtime.
 #
 # usage: whole_run.sh PROGRAM BASELINE
 set -eu
@@ -21,7 +22,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 grep -Eq '^write\(1, "Deleting smile\.\.\.\\n", 18\) += 18$' "$work/trace" ||
   fail "the one write is not the whole line to standard output"
 ! grep -q '^read(0,' "$work/trace" || fail "standard input was read"
-grep -E '^open(at)?\(' "$work/trace" | grep -Ev '"(/etc/ld\.so\.cache|[^"]*\.so(\.[0-9]+)*)"' \
+grep -E '^open(at)?\(' "$work/trace" | grep -Ev '"(/etc/ld\.so\.cache|/[^"]*\.so(\.[0-9]+)*)"' \
   >"$work/other-opens" || true
 [ ! -s "$work/other-opens" ] || fail "opened more than the runtime's shared libraries: $(cat "$work/other-opens")"
 

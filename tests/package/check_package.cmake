@@ -1,10 +1,11 @@
 # Builds the project, installs it, moves the installed tree, and checks what a
 # user of the package gets: a program that runs from the new place without
-# LD_LIBRARY_PATH, no path of the building machine in any installed file, and
+# LD_LIBRARY_PATH, and whose run path has no entry for the current directory,
+# no path of the building machine in any installed file, and
 # a package that another project finds at its version, and not at another
 # major version.
 # usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=...
-#              -DSHARED=ON|OFF [-DTOOLCHAIN=...] -P check_package.cmake
+#              -DSHARED=ON|OFF [-DTOOLCHAIN=...] [-DREADELF=...] -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
 set(build "${WORK_DIR}/build")
 set(staging "${WORK_DIR}/staging")
@@ -54,6 +55,11 @@ foreach(path IN ITEMS "${SOURCE_DIR}" "${WORK_DIR}")
   endforeach()
 endforeach()
 expect_the_line("${prefix}/bin/UseHandle")
+if(READELF)
+  handle_run(sh "${CMAKE_CURRENT_LIST_DIR}/../program/check_run_path.sh" "${READELF}"
+             "${prefix}/bin/UseHandle")
+  message(STATUS "${out}")
+endif()
 
 # Another project, finding the moved package.
 set(consumer_options ${configure_options} "-DCMAKE_PREFIX_PATH=${prefix}"
