@@ -7,14 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 set(cases change_read/${VARIANT} change_read/plain life/${VARIANT} life/plain)
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
-function(run_bench out_var)
-  execute_process(COMMAND "${BENCH}" ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
-                  ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${BENCH} ${ARGN} failed (${status}):\n${out}${err}")
-  endif()
-  set(${out_var} "${out}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../tests/script_helpers.cmake")
 
 # Fails unless `text` parses as JSON whose "benchmarks" name every case.
 function(expect_json what text)
@@ -36,17 +29,17 @@ function(expect_json what text)
   message(STATUS "${what}: valid JSON with ${names}")
 endfunction()
 
-run_bench(json --benchmark_format=json)
-expect_json("--benchmark_format=json on standard output" "${json}")
+handle_run("${BENCH}" --benchmark_format=json)
+expect_json("--benchmark_format=json on standard output" "${out}")
 
 set(out_file "${WORK_DIR}/${VARIANT}.json")
 file(REMOVE "${out_file}")
-run_bench(console --benchmark_out=${out_file} --benchmark_out_format=json)
+handle_run("${BENCH}" --benchmark_out=${out_file} --benchmark_out_format=json)
 file(READ "${out_file}" json)
 expect_json("--benchmark_out_format=json in --benchmark_out" "${json}")
 
-run_bench(csv --benchmark_format=csv)
-string(REGEX REPLACE "\n$" "" csv "${csv}")
+handle_run("${BENCH}" --benchmark_format=csv)
+string(REGEX REPLACE "\n$" "" csv "${out}")
 string(REPLACE "\n" ";" rows "${csv}")
 list(POP_FRONT rows header)
 if(NOT header MATCHES "^name,iterations,real_time,")

@@ -5,7 +5,7 @@
 # a package that another project finds at its version, and not at another
 # major version.
 # usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=...
-#              -DSHARED=ON|OFF [-DTOOLCHAIN=...] [-DREADELF=...] -P check_package.cmake
+#              -DSHARED=0|1 [-DTOOLCHAIN=...] [-DREADELF=...] -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
 set(build "${WORK_DIR}/build")
 set(staging "${WORK_DIR}/staging")
@@ -21,15 +21,12 @@ endif()
 
 include("${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake")
 
-# Fails unless `program` prints exactly the line and exits 0, with no
-# LD_LIBRARY_PATH to help it find its library.
+# Fails unless `program` prints exactly the line, nothing on standard error,
+# and exits 0, with no LD_LIBRARY_PATH to help it find its library.
 function(expect_the_line program)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH "${program}"
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0 OR NOT out STREQUAL "Deleting smile...\n" OR NOT err STREQUAL "")
-    message(FATAL_ERROR "${program}: status ${status}, standard output '${out}', standard error '${err}'")
-  endif()
-  message(STATUS "${program} prints the line")
+  handle_run(sh "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../program/check_run.sh" plain lf
+             ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH "${program}")
+  message(STATUS "${program}: ${out}")
 endfunction()
 
 handle_run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${build}" ${configure_options}
