@@ -49,14 +49,21 @@ function(handle_configure_target target kind)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
 endfunction()
 
+# Adds `target`, a library of the Handle unit built from `source`, with the
+# interface and the system's build settings: STATIC or SHARED as `ARGV2`
+# says, or as BUILD_SHARED_LIBS says when it is not given.
+function(handle_add_unit target source)
+  add_library(${target} ${ARGV2} "${source}")
+  target_link_libraries(${target} PUBLIC "$<BUILD_INTERFACE:handle_interface>")
+  handle_configure_target(${target} SYSTEM)
+endfunction()
+
 # Adds `target`, a build of the Handle unit from `source` that can stand in
 # for any other at load time: static or shared as BUILD_SHARED_LIBS says, named
 # handle (libhandle.so.MAJOR, handle.dll), with the project's version, and,
 # when shared, exporting only what the interface marks HANDLE_EXPORT.
 function(handle_add_library target source)
-  add_library(${target} "${source}")
-  target_link_libraries(${target} PUBLIC "$<BUILD_INTERFACE:handle_interface>")
-  handle_configure_target(${target} SYSTEM)
+  handle_add_unit(${target} "${source}")
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME handle
     VERSION "${PROJECT_VERSION}"
