@@ -6,10 +6,23 @@ if(HANDLE_COVERAGE AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   message(FATAL_ERROR "HANDLE_COVERAGE needs g++, not ${CMAKE_CXX_COMPILER_ID}")
 endif()
 
+include(CheckCXXCompilerFlag)
+include(CheckLinkerFlag)
+
 set(HANDLE_STRICT_WARNINGS
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
     -Wold-style-cast -Wcast-align -Wnon-virtual-dtor -Woverloaded-virtual
-    -Wnull-dereference -Wdouble-promotion)
+    -Wnull-dereference -Wdouble-promotion
+    # The compile-time checks of the OpenSSF hardening guide.
+    -Wformat=2 -Wimplicit-fallthrough -Werror=format-security)
+# Its checks that only GCC has.
+foreach(flag -Wtrampolines -Wbidi-chars=any)
+  string(MAKE_C_IDENTIFIER "HANDLE_ACCEPTS${flag}" accepted)
+  check_cxx_compiler_flag("${flag}" ${accepted})
+  if(${accepted})
+    list(APPEND HANDLE_STRICT_WARNINGS "${flag}")
+  endif()
+endforeach()
 set(HANDLE_BASE_WARNINGS -Wall -Wextra -Wpedantic)
 set(HANDLE_SANITIZER_FLAGS
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -31,6 +44,25 @@ if(HANDLE_COVERAGE)
   target_compile_options(handle_build_options INTERFACE --coverage)
   target_link_options(handle_build_options INTERFACE --coverage)
 endif()
+
+# Reproducible builds: the same sources make the same bytes from any source
+# and build folder. Both folders are mapped to "." in debug information and
+# __FILE__; the build folder last, which wins where it lies inside the source
+# folder. Coverage builds keep the real paths, which gcov needs to find the
+# sources. PE headers carry no link time.
+check_cxx_compiler_flag(-ffile-prefix-map=old=new HANDLE_ACCEPTS_FILE_PREFIX_MAP)
+if(HANDLE_ACCEPTS_FILE_PREFIX_MAP AND NOT HANDLE_COVERAGE)
+  target_compile_options(handle_build_options INTERFACE "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=."
+                                                        "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
+endif()
+if(WIN32)
+  check_linker_flag(CXX LINKER:--no-insert-timestamp HANDLE_ACCEPTS_no_insert_timestamp)
+  if(HANDLE_ACCEPTS_no_insert_timestamp)
+    target_link_options(handle_build_options INTERFACE LINKER:--no-insert-timestamp)
+  endif()
+endif()
+
+include(HandleHardening)
 
 # Gives `target` the shared usage requirements and a warning set: SYSTEM for
 # the system's own units, the strictest set; SUPPORT for tests and benchmarks,

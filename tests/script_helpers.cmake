@@ -31,3 +31,46 @@ function(handle_write_if_changed file text)
   file(COPY_FILE "${file}.tmp" "${file}" ONLY_IF_DIFFERENT)
   file(REMOVE "${file}.tmp")
 endfunction()
+
+# Sets `var` to the options that configure another build of this project the
+# way the test's own build is configured, from what handle_add_build_test
+# passes the script: GENERATOR, MAKE_PROGRAM, CXX and TOOLCHAIN.
+function(handle_configure_options var)
+  set(options -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX}")
+  if(TOOLCHAIN)
+    list(APPEND options "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
+  endif()
+  set(${var} "${options}" PARENT_SCOPE)
+endfunction()
+
+# Fails if a file of `tree` in the list `files` (relative to `tree`) holds a
+# name of the machine that built it: the path of the sources, SOURCE_DIR, or
+# of the test's folder, WORK_DIR, where it builds and installs, or the name of
+# the host or of the user, where it is long enough (four characters) to be
+# told apart from ordinary text.
+function(handle_expect_no_machine_names tree files)
+  set(patterns "")
+  foreach(path IN ITEMS "${SOURCE_DIR}" "${WORK_DIR}")
+    string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" path "${path}")
+    list(APPEND patterns "${path}")
+  endforeach()
+  cmake_host_system_information(RESULT host QUERY HOSTNAME)
+  execute_process(COMMAND id -un OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
+  foreach(name IN ITEMS "${host}" "${user}")
+    if(name MATCHES "^[A-Za-z0-9_-][A-Za-z0-9_-][A-Za-z0-9_-][A-Za-z0-9_-]+$")
+      list(APPEND patterns "(^|[^A-Za-z0-9_-])${name}([^A-Za-z0-9_-]|$)")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES patterns)
+  foreach(file IN LISTS files)
+    if(IS_SYMLINK "${tree}/${file}")
+      continue()
+    endif()
+    foreach(pattern IN LISTS patterns)
+      file(STRINGS "${tree}/${file}" hits REGEX "${pattern}")
+      if(hits)
+        message(FATAL_ERROR "installed ${file} holds a name of this machine, '${pattern}': ${hits}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

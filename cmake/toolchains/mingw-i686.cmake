@@ -17,9 +17,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(emulator "${CMAKE_CURRENT_LIST_DIR}/../wine-run.sh")
 if(BUILD_SHARED_LIBS)
   # wine finds the runtime's DLLs where the toolchain keeps them, as Windows
-  # would on PATH.
+  # would on PATH: the C++ runtime's, and the stack protector's that hardened
+  # builds link.
   set(dll_dirs "")
-  foreach(dll libstdc++-6.dll libgcc_s_dw2-1.dll libwinpthread-1.dll)
+  foreach(dll libstdc++-6.dll libgcc_s_dw2-1.dll libwinpthread-1.dll libssp-0.dll)
     execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${dll}
                     OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT EXISTS "${path}")

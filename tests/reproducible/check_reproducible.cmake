@@ -1,0 +1,97 @@
+# Builds the project twice as CONFIG, each time from its own copy of the
+# sources into its own build folder and installed tree, all at other paths of
+# other lengths, and fails unless the two installed trees are the same, file by
+# file and byte for byte, and hold no path of this machine, no user name and no
+# host name. Where they differ, it shows how: through diffoscope when it is
+# given, else the first differing bytes.
+# usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=...
+#              -DSHARED=0|1 [-DTOOLCHAIN=...] -DCONFIG=RelWithDebInfo|Release
+#              [-DDIFFOSCOPE=...] -P check_reproducible.cmake
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake")
+file(REMOVE_RECURSE "${WORK_DIR}")
+
+set(toolchain "${TOOLCHAIN}")
+set(installed "")
+foreach(tree one second-tree)
+  set(copy "${WORK_DIR}/${tree}/sources-${tree}")
+  set(build "${WORK_DIR}/${tree}/build-of-${tree}")
+  set(prefix "${WORK_DIR}/${tree}/installed-${tree}")
+  file(MAKE_DIRECTORY "${copy}")
+  file(COPY "${SOURCE_DIR}/CMakeLists.txt" "${SOURCE_DIR}/cmake" "${SOURCE_DIR}/src" DESTINATION "${copy}")
+  # Each copy is built with its own copy of the toolchain file, if any.
+  string(REPLACE "${SOURCE_DIR}/" "${copy}/" TOOLCHAIN "${toolchain}")
+  handle_configure_options(options)
+  handle_run(${CMAKE_COMMAND} -S "${copy}" -B "${build}" ${options} "-DCMAKE_BUILD_TYPE=${CONFIG}"
+             "-DBUILD_SHARED_LIBS=${SHARED}" -DBUILD_TESTING=OFF)
+  handle_run(${CMAKE_COMMAND} --build "${build}")
+  handle_run(${CMAKE_COMMAND} --install "${build}" --prefix "${prefix}")
+  list(APPEND installed "${prefix}")
+endforeach()
+list(GET installed 0 first)
+list(GET installed 1 second)
+
+# Every entry of a tree, symbolic links as links.
+function(entries_of tree out)
+  file(GLOB_RECURSE entries LIST_DIRECTORIES false RELATIVE "${tree}" "${tree}/*")
+  list(SORT entries)
+  set(${out} "${entries}" PARENT_SCOPE)
+endfunction()
+entries_of("${first}" files)
+entries_of("${second}" second_files)
+if(NOT files STREQUAL second_files)
+  message(FATAL_ERROR "the two builds install other files:\n  ${files}\n  ${second_files}")
+endif()
+if(NOT files)
+  message(FATAL_ERROR "nothing was installed")
+endif()
+
+set(differing "")
+foreach(file IN LISTS files)
+  if(IS_SYMLINK "${first}/${file}")
+    file(READ_SYMLINK "${first}/${file}" a)
+    file(READ_SYMLINK "${second}/${file}" b)
+  else()
+    file(SHA256 "${first}/${file}" a)
+    file(SHA256 "${second}/${file}" b)
+  endif()
+  if(a STREQUAL b)
+    message(STATUS "same: ${file}")
+  else()
+    list(APPEND differing "${file}")
+  endif()
+endforeach()
+if(differing)
+  foreach(file IN LISTS differing)
+    if(DIFFOSCOPE)
+      execute_process(COMMAND "${DIFFOSCOPE}" --text - --max-text-report-size 100000
+                              "${first}/${file}" "${second}/${file}")
+    else()
+      execute_process(COMMAND cmp -l "${first}/${file}" "${second}/${file}" OUTPUT_VARIABLE bytes)
+      string(SUBSTRING "${bytes}" 0 2000 bytes)
+      message("${file}: the first differing bytes (offset, octal values):\n${bytes}")
+    endif()
+  endforeach()
+  message(FATAL_ERROR "two builds as ${CONFIG} install other bytes in: ${differing}")
+endif()
+
+# A tree built anywhere names none of this machine's paths, nor its host or
+# user; with RelWithDebInfo, it holds debug information.
+handle_expect_no_machine_names("${first}" "${files}")
+set(debug_info FALSE)
+foreach(file IN LISTS files)
+  file(STRINGS "${first}/${file}" sections REGEX "\\.debug_info$")
+  if(sections)
+    set(debug_info TRUE)
+  endif()
+endforeach()
+if(CONFIG STREQUAL "RelWithDebInfo" AND NOT debug_info)
+  message(FATAL_ERROR "the ${CONFIG} tree holds no debug information")
+endif()
+list(LENGTH files count)
+if(debug_info)
+  set(debug_info " with debug information")
+else()
+  set(debug_info "")
+endif()
+message(STATUS "two builds as ${CONFIG} from other folders install the same ${count} files${debug_info}")
