@@ -2,9 +2,14 @@
 # unless each is exactly what its readers expect, with every case in it: JSON
 # on standard output, JSON in the file that --benchmark_out names, and CSV on
 # standard output.
-# usage: cmake -DBENCH=handle_bench -DVARIANT=handle -DWORK_DIR=... -P check_formats.cmake
+# usage: cmake -DBENCH=handle_bench "-DFORMS=handle;owning;in_place" -DWORK_DIR=... -P check_formats.cmake
 cmake_minimum_required(VERSION 3.25)
-set(cases change_read/${VARIANT} change_read/plain life/${VARIANT} life/plain)
+set(cases "")
+foreach(case change_read life)
+  foreach(form IN LISTS FORMS ITEMS plain)
+    list(APPEND cases ${case}/${form})
+  endforeach()
+endforeach()
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
 include("${CMAKE_CURRENT_LIST_DIR}/../tests/script_helpers.cmake")
@@ -32,7 +37,8 @@ endfunction()
 handle_run("${BENCH}" --benchmark_format=json)
 expect_json("--benchmark_format=json on standard output" "${out}")
 
-set(out_file "${WORK_DIR}/${VARIANT}.json")
+get_filename_component(name "${BENCH}" NAME)
+set(out_file "${WORK_DIR}/${name}.json")
 file(REMOVE "${out_file}")
 handle_run("${BENCH}" --benchmark_out=${out_file} --benchmark_out_format=json)
 file(READ "${out_file}" json)

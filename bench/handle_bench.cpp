@@ -1,13 +1,15 @@
-// What the hidden record costs: each case runs once through a Handle and once
-// on a plain record of the same two fields in plain sight, and the run ends
-// with a table of the Handle case's time over its plain counterpart's.
+// What the hidden record costs: each case runs through a Handle, through the
+// two forms that a user might pick instead (the record behind a
+// std::unique_ptr, OwningHandle, and the record kept in place, InPlaceHandle),
+// and on a plain record of the same two fields in plain sight. The run ends
+// with a table of each form's time over the plain record's.
 //
-// Built three times, each with HANDLE_BENCH_VARIANT naming its build of
-// Handle: "handle", where every operation is an out-of-line call into a
-// separately compiled unit; "handle_lto", where the Handle unit and this file
-// are optimised together at link time; and "handle_shared", where every
-// operation is a call into a shared library. Each takes Google Benchmark's own
-// flags, and its reports are the library's.
+// Built three times, each with HANDLE_BENCH_BUILD naming how the forms' units
+// are built and linked, the suffix of its case names: "" where every
+// operation is an out-of-line call into a separately compiled unit; "_lto",
+// where the units and this file are optimised together at link time; and
+// "_shared", where every operation is a call into a shared library. Each
+// takes Google Benchmark's own flags, and its reports are the library's.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -22,11 +24,17 @@
 #include <vector>
 
 #include "Handle.h"
+#include "in_place_handle.h"
+#include "owning_handle.h"
 
 namespace {
 
-// The build of Handle under test, in the names of its cases.
-constexpr const char* kHandleCase = HANDLE_BENCH_VARIANT;
+// How the forms are built, in the names of their cases.
+constexpr const char* kBuild = HANDLE_BENCH_BUILD;
+
+// Each form's name in the cases and in the table, with the build's suffix.
+std::string form_name(const char* form) { return std::string(form) + kBuild; }
+constexpr std::array<const char*, 3> kForms = {"handle", "owning", "in_place"};
 
 // The same two fields as the hidden record, in plain sight.
 struct PlainBody {
@@ -75,6 +83,22 @@ void ChangeReadHandle(benchmark::State& state) {
   handle.cleanup();
 }
 
+// The same for a form whose constructor and destructor make and release
+// the record.
+template <typename Form>
+// cppcheck-suppress constParameterCallback ; the loop over `state` mutates it
+void ChangeReadForm(benchmark::State& state) {
+  const DiscardedOutput quiet;
+  Form form;
+  benchmark::DoNotOptimize(form);
+  int n = 0;
+  for (auto _ : state) {
+    form.change(n);
+    benchmark::ClobberMemory();
+    n = form.read() ^ 1;
+  }
+}
+
 // cppcheck-suppress constParameterCallback ; the loop over `state` mutates it
 void ChangeReadPlain(benchmark::State& state) {
   PlainBody body{0, kInitialExtra};
@@ -102,6 +126,19 @@ void LifeHandle(benchmark::State& state) {
   benchmark::DoNotOptimize(n);
 }
 
+template <typename Form>
+// cppcheck-suppress constParameterCallback ; the loop over `state` mutates it
+void LifeForm(benchmark::State& state) {
+  const DiscardedOutput quiet;
+  int n = 0;
+  for (auto _ : state) {
+    Form form;
+    form.change(n);
+    n = form.read() ^ 1;
+  }
+  benchmark::DoNotOptimize(n);
+}
+
 // cppcheck-suppress constParameterCallback ; the loop over `state` mutates it
 void LifePlain(benchmark::State& state) {
   const DiscardedOutput quiet;
@@ -118,9 +155,10 @@ void LifePlain(benchmark::State& state) {
 }
 
 // The report that the library's own flags ask for (--benchmark_format and
-// the rest), unchanged. With the console format, each Handle case's time over
-// its plain counterpart's follows it; other formats are read by programs, so
-// nothing is added to them. Cases are named "<case>/<variant>".
+// the rest), unchanged. With the console format, a table follows it: for each
+// case, the plain record's time and each form's, with its ratio to the plain
+// record's. Other formats are read by programs, so nothing is added to them.
+// Cases are named "<case>/<form>".
 class RatioReporter : public benchmark::BenchmarkReporter {
  public:
   RatioReporter()
@@ -148,21 +186,36 @@ class RatioReporter : public benchmark::BenchmarkReporter {
   }
 
  private:
-  void print_ratios(std::ostream& out) const {
-    constexpr std::size_t kLineCapacity = 128;  // wider than any line of the table
+  // One line of the table, into `out`.
+  template <typename... Fields>
+  static void print_line(std::ostream& out, const char* format, Fields... fields) {
+    constexpr std::size_t kLineCapacity = 160;  // wider than any line of the table
     std::array<char, kLineCapacity> line{};
-    std::snprintf(line.data(), line.size(), "\n%-12s %-14s %14s %14s %8s\n", "case", "variant",
-                  "variant ns", "plain ns", "ratio");
+    std::snprintf(line.data(), line.size(), format, fields...);
     out << line.data();
+  }
+
+  void print_ratios(std::ostream& out) const {
+    print_line(out, "\n%-12s %10s", "case", "plain ns");
+    for (const char* form : kForms) {
+      print_line(out, " %16s %8s", (form_name(form) + " ns").c_str(), "ratio");
+    }
+    out << "\n";
     for (const char* name : {"change_read", "life"}) {
-      const auto variant = nanoseconds_.find(std::string(name) + "/" + kHandleCase);
       const auto plain = nanoseconds_.find(std::string(name) + "/plain");
-      if (variant == nanoseconds_.end() || plain == nanoseconds_.end()) {
+      if (plain == nanoseconds_.end()) {
         continue;
       }
-      std::snprintf(line.data(), line.size(), "%-12s %-14s %14.2f %14.2f %8.2f\n", name,
-                    kHandleCase, variant->second, plain->second, variant->second / plain->second);
-      out << line.data();
+      print_line(out, "%-12s %10.2f", name, plain->second);
+      for (const char* form : kForms) {
+        const auto measured = nanoseconds_.find(std::string(name) + "/" + form_name(form));
+        if (measured == nanoseconds_.end()) {
+          print_line(out, " %16s %8s", "-", "-");
+        } else {
+          print_line(out, " %16.2f %8.2f", measured->second, measured->second / plain->second);
+        }
+      }
+      out << "\n";
     }
     out << std::flush;
   }
@@ -174,9 +227,13 @@ class RatioReporter : public benchmark::BenchmarkReporter {
 
 }  // namespace
 
-BENCHMARK(ChangeReadHandle)->Name(std::string("change_read/") + kHandleCase);
+BENCHMARK(ChangeReadHandle)->Name("change_read/" + form_name("handle"));
+BENCHMARK_TEMPLATE(ChangeReadForm, OwningHandle)->Name("change_read/" + form_name("owning"));
+BENCHMARK_TEMPLATE(ChangeReadForm, InPlaceHandle)->Name("change_read/" + form_name("in_place"));
 BENCHMARK(ChangeReadPlain)->Name("change_read/plain");
-BENCHMARK(LifeHandle)->Name(std::string("life/") + kHandleCase);
+BENCHMARK(LifeHandle)->Name("life/" + form_name("handle"));
+BENCHMARK_TEMPLATE(LifeForm, OwningHandle)->Name("life/" + form_name("owning"));
+BENCHMARK_TEMPLATE(LifeForm, InPlaceHandle)->Name("life/" + form_name("in_place"));
 BENCHMARK(LifePlain)->Name("life/plain");
 
 int main(int argc, char** argv) {

@@ -20,5 +20,6 @@ if(HANDLE_GTEST_SOURCE_DIR)
     add_subdirectory("${HANDLE_GTEST_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
   endblock()
 else()
-  find_package(GTest 1.10 REQUIRED)
+  # GLOBAL: the benchmarks' own tests use it too.
+  find_package(GTest 1.10 REQUIRED GLOBAL)
 endif()
