@@ -198,7 +198,7 @@ class RatioReporter : public benchmark::BenchmarkReporter {
   void print_ratios(std::ostream& out) const {
     print_line(out, "\n%-12s %10s", "case", "plain ns");
     for (const char* form : kForms) {
-      print_line(out, " %16s %8s", (form_name(form) + " ns").c_str(), "ratio");
+      print_line(out, " %18s %8s", (form_name(form) + " ns").c_str(), "ratio");
     }
     out << "\n";
     for (const char* name : {"change_read", "life"}) {
@@ -210,9 +210,9 @@ class RatioReporter : public benchmark::BenchmarkReporter {
       for (const char* form : kForms) {
         const auto measured = nanoseconds_.find(std::string(name) + "/" + form_name(form));
         if (measured == nanoseconds_.end()) {
-          print_line(out, " %16s %8s", "-", "-");
+          print_line(out, " %18s %8s", "-", "-");
         } else {
-          print_line(out, " %16.2f %8.2f", measured->second, measured->second / plain->second);
+          print_line(out, " %18.2f %8.2f", measured->second, measured->second / plain->second);
         }
       }
       out << "\n";
