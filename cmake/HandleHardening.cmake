@@ -81,12 +81,13 @@ endif()
 target_compile_definitions(handle_build_options INTERFACE _GLIBCXX_ASSERTIONS)
 list(APPEND applied -D_GLIBCXX_ASSERTIONS)
 
-# The C library's checked functions need optimisation, so they go only where
-# the build optimises. AddressSanitizer checks the same calls itself, and the
-# checked functions would bypass its interceptors, so its builds leave them
-# out. The probe links a call that the checks rewrite, with the options chosen
-# so far, which must bring the checked function's runtime.
-set(fortify -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3)
+# The C library's checked functions, at the guide's level 3, or at level 2
+# where the toolchain has no level 3 (glibc only warns that it treats 3 as 2,
+# which the probe takes as a refusal). They need optimisation, so they go only
+# where the build optimises. AddressSanitizer checks the same calls itself,
+# and the checked functions would bypass its interceptors, so its builds leave
+# them out. The probe links a call that the checks rewrite, with the link
+# options chosen so far, which must bring the checked function's runtime.
 if(HANDLE_SANITIZE)
   list(APPEND omitted "-D_FORTIFY_SOURCE=3 (AddressSanitizer checks the same calls)")
 else()
@@ -94,25 +95,27 @@ else()
   if(NOT CMAKE_REQUIRED_LINK_OPTIONS)
     set(CMAKE_REQUIRED_LINK_OPTIONS "")
   endif()
-  set(CMAKE_REQUIRED_FLAGS "-O2 ${fortify}")
   set(CMAKE_REQUIRED_QUIET ON)
-  check_cxx_source_compiles([[
-    #include <cstring>
-    int main(int argc, char** argv) {
-      char copy[8];
-      std::memcpy(copy, argv[0], static_cast<unsigned>(argc) % sizeof copy);
-      return copy[0];
-    }]] HANDLE_ACCEPTS_FORTIFY_SOURCE_3)
+  foreach(level 3 2)
+    set(CMAKE_REQUIRED_FLAGS "-O2 -Werror -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=${level}")
+    check_cxx_source_compiles([[
+      #include <cstring>
+      int main(int argc, char** argv) {
+        char copy[8];
+        std::memcpy(copy, argv[0], static_cast<unsigned>(argc) % sizeof copy);
+        return copy[0];
+      }]] HANDLE_ACCEPTS_FORTIFY_SOURCE_${level})
+    if(HANDLE_ACCEPTS_FORTIFY_SOURCE_${level})
+      target_compile_options(handle_build_options INTERFACE
+        "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=${level}>")
+      list(APPEND applied "-D_FORTIFY_SOURCE=${level} (optimised builds)")
+      break()
+    endif()
+    list(APPEND omitted "-D_FORTIFY_SOURCE=${level}")
+  endforeach()
   unset(CMAKE_REQUIRED_LINK_OPTIONS)
   unset(CMAKE_REQUIRED_FLAGS)
   unset(CMAKE_REQUIRED_QUIET)
-  if(HANDLE_ACCEPTS_FORTIFY_SOURCE_3)
-    target_compile_options(handle_build_options INTERFACE
-                           "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${fortify}>")
-    list(APPEND applied "-D_FORTIFY_SOURCE=3 (optimised builds)")
-  else()
-    list(APPEND omitted "-D_FORTIFY_SOURCE=3")
-  endif()
 endif()
 
 # Position-independent executables, and code that can go into them.

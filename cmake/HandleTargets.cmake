@@ -6,6 +6,18 @@ if(HANDLE_COVERAGE AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   message(FATAL_ERROR "HANDLE_COVERAGE needs g++, not ${CMAKE_CXX_COMPILER_ID}")
 endif()
 
+# The language level of everything the project builds. The installed
+# interface asks for none: its users may build at any level from C++98 on.
+set(HANDLE_CXX_STANDARD 17 CACHE STRING "C++ level of the project's own build: 17, 20 or 23")
+set_property(CACHE HANDLE_CXX_STANDARD PROPERTY STRINGS 17 20 23)
+if(NOT HANDLE_CXX_STANDARD MATCHES "^(17|20|23)$")
+  message(FATAL_ERROR "HANDLE_CXX_STANDARD must be 17, 20 or 23, not '${HANDLE_CXX_STANDARD}'")
+endif()
+if(NOT cxx_std_${HANDLE_CXX_STANDARD} IN_LIST CMAKE_CXX_COMPILE_FEATURES)
+  message(FATAL_ERROR "unsupported level: ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} "
+                      "has no C++${HANDLE_CXX_STANDARD} mode that CMake knows")
+endif()
+
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
 
@@ -31,9 +43,9 @@ set(HANDLE_SANITIZER_FLAGS
 # HANDLE_SANITIZE or HANDLE_COVERAGE is on, the instrumentation, which must
 # reach every object and the link alike.
 add_library(handle_build_options INTERFACE)
-target_compile_features(handle_build_options INTERFACE cxx_std_17)
-# valgrind 3.19 cannot read the DWARF 5 debug information that clang 14 writes
-# by default.
+target_compile_features(handle_build_options INTERFACE cxx_std_${HANDLE_CXX_STANDARD})
+# valgrind 3.19 cannot read the DWARF 5 debug information that clang writes
+# by default from version 14 on.
 target_compile_options(handle_build_options INTERFACE
   "$<$<AND:$<CXX_COMPILER_ID:Clang>,$<CONFIG:Debug,RelWithDebInfo>>:-gdwarf-4>")
 if(HANDLE_SANITIZE)

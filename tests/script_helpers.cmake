@@ -34,9 +34,10 @@ endfunction()
 
 # Sets `var` to the options that configure another build of this project the
 # way the test's own build is configured, from what handle_add_build_test
-# passes the script: GENERATOR, MAKE_PROGRAM, CXX and TOOLCHAIN.
+# passes the script: GENERATOR, MAKE_PROGRAM, CXX, CXX_STANDARD and TOOLCHAIN.
 function(handle_configure_options var)
-  set(options -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX}")
+  set(options -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX}"
+              "-DHANDLE_CXX_STANDARD=${CXX_STANDARD}")
   if(TOOLCHAIN)
     list(APPEND options "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
   endif()

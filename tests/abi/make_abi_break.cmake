@@ -11,6 +11,8 @@ set(what "ABI break ${BREAK} of ${SOURCE_DIR}")
 
 if(BREAK STREQUAL "member")
   handle_edit(header "${what}" "  Body* smile;\n" "  Body* smile;\n  int generation;\n")
+  # Set, so that no compiler reports it as unused.
+  handle_edit(unit "${what}" "  smile = new Body;\n" "  smile = new Body;\n  generation = 0;\n")
 elseif(BREAK STREQUAL "parameter")
   handle_edit(header "${what}" "void change(int n);" "void change(long long n);")
   handle_edit(unit "${what}" "void Handle::change(int n) { smile->value = n; }"

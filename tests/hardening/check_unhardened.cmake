@@ -5,8 +5,9 @@
 # DYNAMIC_BASE and NX_COMPAT (PE). The PE linker of binutils 2.36 and later
 # sets those two by default, so the control turns its defaults off as well.
 # usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=...
-#              -DSHARED=0|1 [-DTOOLCHAIN=...] -DFORMAT=elf|pe -DTOOL=READELF|OBJDUMP
-#              [-DCET=cet|no-cet] -DCHECK_SH=check_hardening.sh -P check_unhardened.cmake
+#              -DCXX_STANDARD=17|20|23 -DSHARED=0|1 [-DTOOLCHAIN=...] -DFORMAT=elf|pe
+#              -DTOOL=READELF|OBJDUMP [-DCET=cet|no-cet] -DCHECK_SH=check_hardening.sh
+#              -P check_unhardened.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake")
 set(build "${WORK_DIR}/build")

@@ -2,12 +2,14 @@
 # user of the package gets: a program that runs from the new place without
 # LD_LIBRARY_PATH, and whose run path has no entry for the current directory;
 # with HARDENING, a hardened program and library; no path of the building
-# machine in any installed file; and a package that another CMake project
-# finds at its version, and not at another major version, and that a plain
-# compiler command (through pkg-config) and a Meson project find as well.
+# machine in any installed file; a package that another CMake project finds
+# at its version, and not at another major version; and a client that builds
+# against it with the strict warnings as errors at every level in LEVELS,
+# through find_package and through pkg-config, and once through Meson.
 # usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=...
-#              -DCXX_FLAGS=... -DSHARED=0|1 [-DTOOLCHAIN=...] [-DREADELF=...]
-#              -DHARDENING=ON|OFF -DCET=ON|OFF -DPKG_CONFIG=... -DMESON=...
+#              -DCXX_STANDARD=17|20|23 -DCXX_FLAGS=... -DSHARED=0|1 [-DTOOLCHAIN=...]
+#              [-DREADELF=...] -DHARDENING=ON|OFF -DCET=ON|OFF -DPKG_CONFIG=... -DMESON=...
+#              "-DLEVELS=98=-std=c++98 11=-std=c++11 ..." "-DWARNINGS=-Wall ..."
 #              -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
 set(build "${WORK_DIR}/build")
@@ -62,14 +64,45 @@ if(READELF)
   endif()
 endif()
 
-# Another project, finding the moved package.
-set(consumer_options ${configure_options} "-DCMAKE_PREFIX_PATH=${prefix}"
-                     "-DCLIENT_SOURCE=${SOURCE_DIR}/src/UseHandle.cpp")
+# The client, built against the moved package at each level that users of
+# the interface may build at, with the system's strict warnings as errors:
+# by another CMake project, which also checks that the package leaves the
+# level to it, and by a plain compiler command with what pkg-config says.
+# level.cpp fails to compile unless the build is at the level it asks for.
 set(consumer "${CMAKE_CURRENT_LIST_DIR}/consumer")
-handle_run(${CMAKE_COMMAND} -S "${consumer}" -B "${WORK_DIR}/consumer" ${consumer_options}
-           -DHANDLE_VERSION=1.0)
-handle_run(${CMAKE_COMMAND} --build "${WORK_DIR}/consumer")
-expect_the_line("${WORK_DIR}/consumer/consumer")
+handle_configure_options(consumer_options)
+list(FILTER consumer_options EXCLUDE REGEX "^-DHANDLE_")
+list(APPEND consumer_options -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}"
+                             "-DCLIENT_SOURCE=${SOURCE_DIR}/src/UseHandle.cpp" "-DWARNINGS=${WARNINGS}")
+set(ENV{PKG_CONFIG_PATH} "${prefix}/lib/pkgconfig")
+handle_run("${PKG_CONFIG}" --cflags --libs handle)
+string(STRIP "${out}" pkg_flags)
+message(STATUS "pkg-config --cflags --libs handle: ${pkg_flags}")
+separate_arguments(pkg_flags UNIX_COMMAND "${pkg_flags}")
+handle_run("${PKG_CONFIG}" --variable=libdir handle)
+string(STRIP "${out}" libdir)
+separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
+separate_arguments(warnings UNIX_COMMAND "${WARNINGS}")
+separate_arguments(levels UNIX_COMMAND "${LEVELS}")
+if(NOT levels)
+  message(FATAL_ERROR "no level to build the client at")
+endif()
+foreach(entry IN LISTS levels)
+  string(REGEX MATCH "^([0-9]+)=(.*)$" matched "${entry}")
+  set(level "${CMAKE_MATCH_1}")
+  set(std_flag "${CMAKE_MATCH_2}")
+  set(dir "${WORK_DIR}/consumer-c++${level}")
+  handle_run(${CMAKE_COMMAND} -S "${consumer}" -B "${dir}" ${consumer_options} -DHANDLE_VERSION=1.0
+             "-DCONSUMER_CXX_STANDARD=${level}")
+  handle_run(${CMAKE_COMMAND} --build "${dir}")
+  expect_the_line("${dir}/consumer")
+
+  set(plain "${WORK_DIR}/consumer-pkg-config-c++${level}")
+  handle_run("${CXX}" ${cxx_flags} ${std_flag} ${warnings} -Werror "-DHANDLE_CONSUMER_LEVEL=${level}"
+             "${SOURCE_DIR}/src/UseHandle.cpp" "${consumer}/level.cpp" ${pkg_flags}
+             "-Wl,-rpath,${libdir}" -o "${plain}")
+  expect_the_line("${plain}")
+endforeach()
 
 # Only the same major version will do.
 foreach(version 2.0 0.9)
@@ -82,23 +115,9 @@ foreach(version 2.0 0.9)
   message(STATUS "find_package(Handle ${version}) is refused")
 endforeach()
 
-# A plain compiler command, with what pkg-config says of the moved package.
-set(ENV{PKG_CONFIG_PATH} "${prefix}/lib/pkgconfig")
-handle_run("${PKG_CONFIG}" --cflags --libs handle)
-string(STRIP "${out}" flags)
-separate_arguments(flags UNIX_COMMAND "${flags}")
-handle_run("${PKG_CONFIG}" --variable=libdir handle)
-string(STRIP "${out}" libdir)
-separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
-set(plain "${WORK_DIR}/consumer-pkg-config")
-handle_run("${CXX}" ${cxx_flags} "${SOURCE_DIR}/src/UseHandle.cpp" ${flags} "-Wl,-rpath,${libdir}" -o "${plain}")
-list(JOIN flags " " shown)
-message(STATUS "pkg-config --cflags --libs handle: ${shown}")
-expect_the_line("${plain}")
-
 # A Meson project, with dependency('handle').
 set(ENV{CXX} "${CXX} ${CXX_FLAGS}")
-handle_run("${MESON}" setup "${WORK_DIR}/consumer-meson" "${CMAKE_CURRENT_LIST_DIR}/consumer"
+handle_run("${MESON}" setup "${WORK_DIR}/consumer-meson" "${consumer}"
            "-Dclient=${SOURCE_DIR}/src/UseHandle.cpp")
 handle_run("${MESON}" compile -C "${WORK_DIR}/consumer-meson")
 expect_the_line("${WORK_DIR}/consumer-meson/consumer")

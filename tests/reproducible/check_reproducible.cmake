@@ -5,8 +5,8 @@
 # host name. Where they differ, it shows how: through diffoscope when it is
 # given, else the first differing bytes.
 # usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=...
-#              -DSHARED=0|1 [-DTOOLCHAIN=...] -DCONFIG=RelWithDebInfo|Release
-#              [-DDIFFOSCOPE=...] -P check_reproducible.cmake
+#              -DCXX_STANDARD=17|20|23 -DSHARED=0|1 [-DTOOLCHAIN=...]
+#              -DCONFIG=RelWithDebInfo|Release [-DDIFFOSCOPE=...] -P check_reproducible.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
