@@ -20,6 +20,8 @@ mode=$1
 shift
 # The ABI of LIBRARY as XML, with no path of this machine in it.
 dump() {
+  # Without the headers, every type would count as public, Body's fields too.
+  [ -f "$2/Handle.h" ] || { echo "abi.sh: $2 holds no Handle.h" >&2; exit 2; }
   out=$(abidw --drop-private-types --exported-interfaces-only --headers-dir "$2" \
     --no-corpus-path --no-comp-dir-path --no-show-locs "$1") ||
     { echo "abi.sh: abidw could not read $1" >&2; exit 2; }
