@@ -60,8 +60,9 @@ endif()
 # Reproducible builds: the same sources make the same bytes from any source
 # and build folder. Both folders are mapped to "." in debug information and
 # __FILE__; the build folder last, which wins where it lies inside the source
-# folder. Coverage builds keep the real paths, which gcov needs to find the
-# sources. PE headers carry no link time.
+# folder. Coverage builds keep the real paths: gcov finds the sources by the
+# paths in its notes files, which would otherwise depend on the folder that it
+# runs in. PE headers carry no link time.
 check_cxx_compiler_flag(-ffile-prefix-map=old=new HANDLE_ACCEPTS_FILE_PREFIX_MAP)
 if(HANDLE_ACCEPTS_FILE_PREFIX_MAP AND NOT HANDLE_COVERAGE)
   target_compile_options(handle_build_options INTERFACE "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=."
