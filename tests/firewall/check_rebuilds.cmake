@@ -6,10 +6,9 @@
 set(copy "${WORK_DIR}/source")
 set(build "${WORK_DIR}/build")
 file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${copy}")
-file(COPY "${SOURCE_DIR}/CMakeLists.txt" "${SOURCE_DIR}/cmake" "${SOURCE_DIR}/src" DESTINATION "${copy}")
 
 include("${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake")
+handle_copy_sources("${copy}")
 
 handle_run(${CMAKE_COMMAND} -S "${copy}" -B "${build}" -G Ninja "-DCMAKE_MAKE_PROGRAM=${NINJA}"
            "-DCMAKE_CXX_COMPILER=${CXX}" -DBUILD_TESTING=OFF)
