@@ -44,11 +44,13 @@ check_elf() {
   case $header in
     *"Type:"*"REL (Relocatable file)"*)
       [ "$cet" = cet ] || { echo "skip: $file is an object, and no CET is required"; return; }
-      cet_of_objects "$file" | while read -r name carries; do
+      # A here-document, not a pipe, so that `lacks` counts in this shell.
+      objects=$(cet_of_objects "$file") || exit 2
+      while read -r name carries; do
         if [ "$carries" = yes ]; then has "$name" "the IBT and SHSTK properties"; else lacks "$name" "the IBT and SHSTK properties"; fi
-      done >"$work/objects"
-      cat "$work/objects"
-      missing=$((missing + $(grep -c '^FAIL' "$work/objects")))
+      done <<EOF
+$objects
+EOF
       return
       ;;
   esac
@@ -93,8 +95,6 @@ check_pe() {
   done
 }
 
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
 case $format in
   elf)
     cet=$1
