@@ -24,6 +24,23 @@ function(handle_edit var what from to)
   set(${var} "${edited}" PARENT_SCOPE)
 endfunction()
 
+# Changes the record, `value` then `extra`, in the text of `var`, as a new
+# version of it would: `reorder` puts `value` after `extra`, which keeps the
+# record's size; `grow` adds an int field after them, which grows it. `what`
+# names the text for handle_edit.
+function(handle_change_record var what change)
+  set(text "${${var}}")
+  if(change STREQUAL "reorder")
+    handle_edit(text "${what}" "  int value;\n" "")
+    handle_edit(text "${what}" "  float extra;\n" "  float extra;\n  int value;\n")
+  elseif(change STREQUAL "grow")
+    handle_edit(text "${what}" "  float extra;\n" "  float extra;\n  int added;\n")
+  else()
+    message(FATAL_ERROR "handle_change_record: unknown change '${change}'")
+  endif()
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
 # Writes `text` to `file`, touching it only if it changes, so that what is
 # built from it is rebuilt only when it must be.
 function(handle_write_if_changed file text)
