@@ -4,8 +4,10 @@
 # exit status.
 #
 # usage: check_run.sh CASE LINE_END COMMAND...
-#   CASE      plain | arguments | stdin-closed | stdin-data   (must succeed)
-#             stdout-full | stdout-closed                     (must fail loudly)
+#   CASE      plain | arguments | stdin-closed | stdin-data: the line, status 0,
+#             and with stdin-data its input left unread
+#             stdout-full | stdout-closed: status 1 and the program's own
+#             diagnostic, exactly
 #   LINE_END  lf, or crlf for a Windows C runtime writing in text mode
 #   COMMAND   the program, after any launcher (wine, valgrind, ...)
 set -u
@@ -22,17 +24,24 @@ trap 'rm -rf "$work"' EXIT
 out=$work/out err=$work/err expected=$work/expected
 
 case $line_end in
-  lf) printf 'Deleting smile...\n' >"$expected" ;;
-  crlf) printf 'Deleting smile...\r\n' >"$expected" ;;
+  lf) eol='\n' ;;
+  crlf) eol='\r\n' ;;
   *) echo "check_run.sh: unknown line end '$line_end'" >&2; exit 2 ;;
 esac
+printf "Deleting smile...$eol" >"$expected"
+# What the program itself says when the line cannot be written: a program
+# that never started, or that the shell could not find, says something else.
+printf "UseHandle: error: could not write to standard output$eol" >"$work/diagnostic"
 
 case $case_name in
   plain) "$@" >"$out" 2>"$err" </dev/null ;;
   arguments) "$@" --help -v 'two words' '' >"$out" 2>"$err" </dev/null ;;
   stdin-closed) "$@" >"$out" 2>"$err" <&- ;;
-  stdin-data) head -c 1048576 /dev/zero | tr '\0' 'x' >"$work/in" &&
-    "$@" >"$out" 2>"$err" <"$work/in" ;;
+  # The input is opened here, so that its offset, which the program shares,
+  # shows afterwards how much of it the program read.
+  stdin-data) input_size=1048576
+    head -c "$input_size" /dev/zero | tr '\0' 'x' >"$work/in" && exec 3<"$work/in" &&
+    "$@" >"$out" 2>"$err" <&3 ;;
   stdout-full) "$@" >/dev/full 2>"$err" </dev/null ;;
   stdout-closed) "$@" >&- 2>"$err" </dev/null ;;
   *) echo "check_run.sh: unknown case '$case_name'" >&2; exit 2 ;;
@@ -48,10 +57,12 @@ fail() {
 
 case $case_name in
   stdout-full | stdout-closed)
-    [ "$status" -ne 0 ] || fail "exit status 0 although the line could not be written"
-    [ "$status" -lt 128 ] || fail "killed by a signal (status $status) instead of exiting"
-    grep -q 'UseHandle' "$err" || fail "no diagnostic naming the program on standard error"
-    [ "$(wc -l <"$err")" -eq 1 ] || fail "the diagnostic is not exactly one line"
+    [ "$status" -eq 1 ] || fail "exit status $status, expected 1 (EXIT_FAILURE) as the line could not be written"
+    cmp -s "$work/diagnostic" "$err" || {
+      echo "expected standard error:" >&2; od -c "$work/diagnostic" >&2
+      echo "actual standard error:" >&2; od -c "$err" >&2
+      fail "standard error is not exactly the program's diagnostic"
+    }
     ;;
   *)
     [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
@@ -61,6 +72,11 @@ case $case_name in
       fail "standard output is not exactly the line"
     }
     [ ! -s "$err" ] || fail "standard error is not empty"
+    if [ "$case_name" = stdin-data ]; then
+      unread=$(cat <&3 | wc -c)
+      [ "$unread" -eq "$input_size" ] ||
+        fail "the program read $((input_size - unread)) bytes of its standard input"
+    fi
     ;;
 esac
 echo "ok ($case_name)"
