@@ -9,6 +9,7 @@
 #include <new>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "trace.h"
 
@@ -26,6 +27,7 @@ class HandleTest : public testing::Test {
 
   void TearDown() override {
     trace::stop();
+    std::cout.clear();
     std::cout.rdbuf(saved_out_);
     std::cerr.rdbuf(saved_err_);
     std::clog.rdbuf(saved_log_);
@@ -50,33 +52,45 @@ class HandleTest : public testing::Test {
   std::streambuf* saved_log_ = nullptr;
 };
 
+// initialize() sets the value itself: the record's block holds the trace's
+// fill when initialize() is handed it, not the zeros of fresh memory.
 TEST_F(HandleTest, ReadAfterInitializeYieldsZero) {
+  trace::start();
   handle.initialize();
+  trace::stop();
+  ASSERT_NE(trace::last_allocation().address, nullptr) << "initialize must allocate the record";
   EXPECT_EQ(handle.read(), 0);
   handle.cleanup();
 }
 
-// What the record holds, read from the block that initialize() was handed.
-// Users of Handle cannot know this layout, and this test knows it only because
-// it checks the record's own definition: exactly two 32-bit fields, `value`
-// then `extra`. The caller checks the block's size first, so a record of any
-// other shape fails rather than being misread.
-struct RecordContents {
-  std::int32_t value;
-  std::uint32_t extra_bits;
-  float extra;
-};
-
-RecordContents contents_of(const trace::Block& record) {
-  const auto* bytes = static_cast<const unsigned char*>(record.address);
-  RecordContents contents{};
-  std::memcpy(&contents.value, bytes, sizeof contents.value);
-  std::memcpy(&contents.extra_bits, bytes + sizeof contents.value, sizeof contents.extra_bits);
-  std::memcpy(&contents.extra, &contents.extra_bits, sizeof contents.extra);
-  return contents;
+// The 32 bits at offset `at` of the record's block.
+std::uint32_t bits_at(const trace::Block& record, std::size_t at) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, static_cast<const unsigned char*>(record.address) + at, sizeof bits);
+  return bits;
 }
 
-constexpr std::size_t kRecordSize = sizeof(std::int32_t) + sizeof(std::uint32_t);
+// The offsets at which the 32-bit pattern `bits` stands in the record's
+// block, at a 32-bit field's alignment. Users of Handle cannot know the
+// record's layout, and this test does not rely on it either: it finds a field
+// by what the field must hold, so that a record that gains, loses or reorders
+// fields is read as well as this one.
+std::vector<std::size_t> offsets_of(const trace::Block& record, std::uint32_t bits) {
+  std::vector<std::size_t> offsets;
+  for (std::size_t at = 0; at + sizeof bits <= record.size; at += alignof(std::uint32_t)) {
+    if (bits_at(record, at) == bits) {
+      offsets.push_back(at);
+    }
+  }
+  return offsets;
+}
+
+std::uint32_t bits_of(std::int32_t n) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &n, sizeof bits);
+  return bits;
+}
+
 // 1.1 rounded to the nearest IEEE 754 single: 1.10000002384185791015625.
 constexpr std::uint32_t kExtraBits = 0x3F8CCCCDU;
 
@@ -89,25 +103,28 @@ TEST_P(HandleRoundTrip, ChangeThenReadYieldsTheValue) {
   handle.cleanup();
 }
 
-// `extra` is 1.1 from initialize() on, whatever `value` goes through.
+// `extra` is 1.1 from initialize() on, whatever `value` goes through, and
+// change() stores the value in the record itself.
 TEST_P(HandleRoundTrip, ChangeAndReadLeaveExtraAlone) {
   trace::start();
   handle.initialize();
   trace::stop();
   const trace::Block record = trace::last_allocation();
-  ASSERT_EQ(record.size, kRecordSize) << "the record must be two 32-bit fields";
+  const std::vector<std::size_t> extra_at = offsets_of(record, kExtraBits);
+  ASSERT_FALSE(extra_at.empty()) << "after initialize, no field of the record holds 1.1F";
 
-  const auto expect_record = [&](std::int32_t value, const char* after) {
-    const RecordContents contents = contents_of(record);
-    EXPECT_EQ(contents.value, value) << "value, after " << after;
-    EXPECT_EQ(contents.extra_bits, kExtraBits)
-        << "extra reads as " << contents.extra << " after " << after << ", not 1.1F";
+  const auto expect_extra = [&](const char* after) {
+    for (const std::size_t at : extra_at) {
+      EXPECT_EQ(bits_at(record, at), kExtraBits)
+          << "the field at offset " << at << " no longer holds 1.1F after " << after;
+    }
   };
-  expect_record(0, "initialize");
   handle.change(GetParam());
-  expect_record(GetParam(), "change");
+  expect_extra("change");
+  EXPECT_FALSE(offsets_of(record, bits_of(GetParam())).empty())
+      << "the record does not hold the value after change";
   static_cast<void>(handle.read());
-  expect_record(GetParam(), "read");
+  expect_extra("read");
   handle.cleanup();
 }
 
@@ -138,6 +155,18 @@ TEST_F(HandleTest, EachLifeAllocatesOneRecordAndFlushesTheLineBeforeReleasingIt)
               }),
               one_life);
   }
+}
+
+// cleanup() does not look at the stream: when the line cannot be written,
+// the record is released all the same.
+TEST_F(HandleTest, CleanupReleasesTheRecordWhenTheStreamHasFailed) {
+  std::cout.setstate(std::ios_base::badbit);
+  EXPECT_EQ(traced([&] {
+              handle.initialize();
+              handle.cleanup();
+            }),
+            "[allocate][release]")
+      << "a failed stream takes no text, and the record must still be released";
 }
 
 TEST_F(HandleTest, AllocationFailurePassesThroughAndLeavesTheLiveRecordAsItWas) {
