@@ -5,16 +5,13 @@
 # where this compiler and linker accept it; `cmake` prints what it found.
 # HANDLE_HARDENING=OFF leaves them all to whoever builds: a distribution that
 # passes its own flags (dpkg-buildflags, say) turns it off.
-#
-# Sets HANDLE_HARDENING_CET: whether the system's ELF objects carry the x86
-# control-flow protection properties, IBT and SHSTK, for the tests to require.
+
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
 
 option(HANDLE_HARDENING "Build with the OpenSSF guide's hardening options" ON)
-set(HANDLE_HARDENING_CET OFF)
 if(NOT HANDLE_HARDENING)
   message(STATUS "Hardening: off (HANDLE_HARDENING=OFF)")
   return()
@@ -73,9 +70,6 @@ handle_harden(COMPILE -fstack-clash-protection -fstrict-flex-arrays=3
                       # The guide's additions for production code.
                       -fno-delete-null-pointer-checks -fno-strict-overflow -fno-strict-aliasing
                       -ftrivial-auto-var-init=zero)
-if(HANDLE_ACCEPTS_fcf_protection_full AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
-  set(HANDLE_HARDENING_CET ON)
-endif()
 
 # libstdc++'s precondition checks: a macro, which every compiler takes.
 target_compile_definitions(handle_build_options INTERFACE _GLIBCXX_ASSERTIONS)

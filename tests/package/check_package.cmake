@@ -8,7 +8,7 @@
 # through find_package and through pkg-config, and once through Meson.
 # usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=...
 #              -DCXX_STANDARD=17|20|23 -DCXX_FLAGS=... -DSHARED=0|1 [-DTOOLCHAIN=...]
-#              [-DREADELF=...] -DHARDENING=ON|OFF -DCET=ON|OFF -DPKG_CONFIG=... -DMESON=...
+#              [-DREADELF=...] -DHARDENING=ON|OFF -DCET=cet|no-cet -DPKG_CONFIG=... -DMESON=...
 #              "-DLEVELS=98=-std=c++98 11=-std=c++11 ..." "-DWARNINGS=-Wall ..."
 #              -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -53,12 +53,7 @@ if(READELF)
   if(HARDENING)
     # The installed library: the shared one, or the archive of objects.
     file(GLOB library LIST_DIRECTORIES false "${prefix}/lib/libhandle.so.*.*.*" "${prefix}/lib/libhandle.a")
-    if(CET)
-      set(cet cet)
-    else()
-      set(cet no-cet)
-    endif()
-    handle_run(sh "${CMAKE_CURRENT_LIST_DIR}/../hardening/check_hardening.sh" elf "${READELF}" ${cet}
+    handle_run(sh "${CMAKE_CURRENT_LIST_DIR}/../hardening/check_hardening.sh" elf "${READELF}" ${CET}
                "${prefix}/bin/UseHandle" ${library})
     message(STATUS "${out}")
   endif()
