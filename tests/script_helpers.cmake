@@ -71,8 +71,10 @@ endfunction()
 # Fails if a file of `tree` in the list `files` (relative to `tree`) holds a
 # name of the machine that built it: the path of the sources, SOURCE_DIR, or
 # of the test's folder, WORK_DIR, where it builds and installs, or the name of
-# the host or of the user, where it is long enough (four characters) to be
-# told apart from ordinary text.
+# the host or of the user where a path or an embedded identity would hold it
+# (`/home/NAME/`, `C:\Users\NAME`, `~NAME`, `NAME@HOST`), and where it is long
+# enough (four characters) to be told apart from a part of a path. The name
+# alone is an ordinary word: a comment may say "its user".
 function(handle_expect_no_machine_names tree files)
   set(patterns "")
   foreach(path IN ITEMS "${SOURCE_DIR}" "${WORK_DIR}")
@@ -81,9 +83,10 @@ function(handle_expect_no_machine_names tree files)
   endforeach()
   cmake_host_system_information(RESULT host QUERY HOSTNAME)
   execute_process(COMMAND id -un OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(word "A-Za-z0-9_.-")
   foreach(name IN ITEMS "${host}" "${user}")
     if(name MATCHES "^[A-Za-z0-9_-][A-Za-z0-9_-][A-Za-z0-9_-][A-Za-z0-9_-]+$")
-      list(APPEND patterns "(^|[^A-Za-z0-9_-])${name}([^A-Za-z0-9_-]|$)")
+      list(APPEND patterns "[/\\\\~]${name}([^${word}]|$)" "(^|[^${word}])${name}@" "@${name}([^${word}]|$)")
     endif()
   endforeach()
   list(REMOVE_DUPLICATES patterns)
