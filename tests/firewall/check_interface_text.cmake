@@ -1,5 +1,9 @@
-# Fails unless the interface header declares Body by name and neither defines
-# it nor mentions any of the fields that the implementation unit gives it.
+# Fails if the interface header reveals a field that the implementation unit
+# gives Body: code that reaches a member of that name (`.value`, `->value`,
+# `::value`), or a record that declares one (`int value;`), such as a copy of
+# Body's layout under another name. A parameter or any other name that only
+# sounds like a field reveals nothing. (That the header names Body and does not
+# define it, the compile probe firewall.probe.interface_alone shows.)
 # usage: cmake -DINTERFACE=Handle.h -DIMPLEMENTATION=Handle.cpp -P check_interface_text.cmake
 foreach(var INTERFACE IMPLEMENTATION)
   if(NOT EXISTS "${${var}}")
@@ -36,18 +40,21 @@ message(STATUS "fields of Body: ${fields}")
 file(READ "${INTERFACE}" interface)
 strip_comments("${interface}" interface)
 set(failures "")
-if(NOT interface MATCHES "struct[ \t\r\n]+Body[ \t\r\n]*;")
-  string(APPEND failures "\n  it does not declare struct Body by name")
-endif()
-if(interface MATCHES "Body[ \t\r\n]*(final[ \t\r\n]*)?[{:]")
-  string(APPEND failures "\n  it defines Body")
-endif()
 foreach(field IN LISTS fields)
-  if(interface MATCHES "(^|[^A-Za-z0-9_])${field}([^A-Za-z0-9_]|$)")
-    string(APPEND failures "\n  it mentions Body's field '${field}'")
+  string(REGEX MATCH "(\\.|->|::)[ \t\r\n]*${field}([^A-Za-z0-9_]|$)" access "${interface}")
+  if(access)
+    string(APPEND failures "\n  it reaches Body's field '${field}': ${access}")
+  endif()
+  # A member declaration: the name, not reached through a member access,
+  # perhaps an array bound, then the end of the declaration, a bit-field's
+  # width or an initializer.
+  string(REGEX MATCH "(^|[^A-Za-z0-9_.>:])${field}[ \t\r\n]*(\\[[^]]*\\][ \t\r\n]*)?(;|{|:[^:]|=[^;,()]*;)"
+         declaration "${interface}")
+  if(declaration)
+    string(APPEND failures "\n  it declares a member named like Body's field '${field}': ${declaration}")
   endif()
 endforeach()
 if(failures)
   message(FATAL_ERROR "${INTERFACE} reveals the record:${failures}")
 endif()
-message(STATUS "${INTERFACE} names Body and reveals none of its fields")
+message(STATUS "${INTERFACE} reveals none of Body's fields")
