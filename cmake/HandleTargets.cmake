@@ -77,6 +77,18 @@ endif()
 
 include(HandleHardening)
 
+# A static Windows build links its programs statically, C++ runtime included,
+# so that they need no DLL; a shared one links the runtime dynamically, so
+# that the programs and handle.dll share one runtime, and one std::cout.
+# Decided each time the project configures, from BUILD_SHARED_LIBS.
+if(MINGW)
+  include(HandleWindowsRuntime)
+  if(NOT BUILD_SHARED_LIBS)
+    target_link_options(handle_build_options INTERFACE
+                        "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-static>")
+  endif()
+endif()
+
 # Gives `target` the shared usage requirements and a warning set: SYSTEM for
 # the system's own units, the strictest set; SUPPORT for tests and benchmarks,
 # whose framework macros trip the strict set.

@@ -1,0 +1,32 @@
+# The mingw-w64 toolchain's own DLLs, the C++ runtime among them, which a
+# shared Windows build's programs and handle.dll load.
+#
+# Sets HANDLE_MINGW_RUNTIME_DIRS: the folders of the compiler's library
+# search path that hold DLLs, where the runtime dependencies of what the
+# project builds are found. In a shared build, the tests' emulator is told
+# them, as Windows would find them on PATH.
+execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-search-dirs
+                OUTPUT_VARIABLE search_dirs RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${CMAKE_CXX_COMPILER} -print-search-dirs failed (${status})")
+endif()
+string(REGEX MATCH "\nlibraries: =([^\n]*)" search_dirs "\n${search_dirs}")
+string(REPLACE ":" ";" search_dirs "${CMAKE_MATCH_1}")
+set(HANDLE_MINGW_RUNTIME_DIRS "")
+foreach(dir IN LISTS search_dirs)
+  file(GLOB dlls LIST_DIRECTORIES false "${dir}/*.dll")
+  if(dlls)
+    get_filename_component(dir "${dir}" REALPATH)
+    list(APPEND HANDLE_MINGW_RUNTIME_DIRS "${dir}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES HANDLE_MINGW_RUNTIME_DIRS)
+if(NOT HANDLE_MINGW_RUNTIME_DIRS)
+  message(FATAL_ERROR "${CMAKE_CXX_COMPILER} has no folder of DLLs on its library search path")
+endif()
+
+if(BUILD_SHARED_LIBS AND CMAKE_CROSSCOMPILING_EMULATOR)
+  foreach(dir IN LISTS HANDLE_MINGW_RUNTIME_DIRS)
+    list(APPEND CMAKE_CROSSCOMPILING_EMULATOR -L "${dir}")
+  endforeach()
+endif()
