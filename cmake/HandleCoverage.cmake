@@ -4,8 +4,19 @@
 # prints the summary and writes an HTML report with every line, a report to
 # read rather than a gate: no figure is required.
 find_program(HANDLE_GCOVR gcovr REQUIRED)
-# gcov must come from the same GCC as the compiler.
-find_program(HANDLE_GCOV NAMES gcov-${CMAKE_CXX_COMPILER_VERSION_MAJOR} gcov REQUIRED)
+# gcov must come from the same GCC as the compiler: gcov-MAJOR, or a gcov
+# whose own version has the compiler's major version.
+string(REGEX MATCH "^[0-9]+" compiler_major "${CMAKE_CXX_COMPILER_VERSION}")
+find_program(HANDLE_GCOV NAMES gcov-${compiler_major} gcov REQUIRED)
+execute_process(COMMAND "${HANDLE_GCOV}" --version OUTPUT_VARIABLE gcov_version)
+if(NOT gcov_version MATCHES "^[^\n]* ([0-9]+)\\.[0-9]+\\.[0-9]+")
+  message(FATAL_ERROR "${HANDLE_GCOV} --version names no version:\n${gcov_version}")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL compiler_major)
+  message(FATAL_ERROR "${HANDLE_GCOV} is gcov ${CMAKE_MATCH_1}, not the gcov of "
+                      "g++ ${CMAKE_CXX_COMPILER_VERSION}: install gcov-${compiler_major}, or set HANDLE_GCOV")
+endif()
+message(STATUS "Coverage: ${HANDLE_GCOV}, gcov ${CMAKE_MATCH_1}")
 set(HANDLE_COVERAGE_REPORT "${PROJECT_BINARY_DIR}/coverage/index.html")
 add_custom_target(coverage_report
   COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/coverage"
