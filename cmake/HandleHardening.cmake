@@ -112,10 +112,13 @@ else()
   unset(CMAKE_REQUIRED_QUIET)
 endif()
 
-# Position-independent executables, and code that can go into them.
+# Position-independent executables, and code that can go into them, unless
+# whoever builds has turned position-independent code off.
 if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
   check_pie_supported(OUTPUT_VARIABLE pie_output LANGUAGES CXX)
-  if(CMAKE_CXX_LINK_PIE_SUPPORTED)
+  if(DEFINED CMAKE_POSITION_INDEPENDENT_CODE AND NOT CMAKE_POSITION_INDEPENDENT_CODE)
+    list(APPEND omitted "-fPIE -pie (CMAKE_POSITION_INDEPENDENT_CODE=OFF)")
+  elseif(CMAKE_CXX_LINK_PIE_SUPPORTED)
     set_property(TARGET handle_build_options PROPERTY INTERFACE_POSITION_INDEPENDENT_CODE ON)
     list(APPEND applied "-fPIE -pie")
   else()
