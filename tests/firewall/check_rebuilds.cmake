@@ -40,7 +40,7 @@ endfunction()
 
 set(impl_object "/Handle.cpp.o")
 set(client_object "/UseHandle.cpp.o")
-set(link_step "Linking CXX executable src/UseHandle")
+set(link_step "Linking CXX executable bin/UseHandle")
 set(failures "")
 function(expect plan_text what needle wanted)
   string(FIND "${plan_text}" "${needle}" at)

@@ -31,9 +31,9 @@ handle_run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${build}" ${options} -DCMAKE_
 handle_run(${CMAKE_COMMAND} --build "${build}")
 
 # The files that hardening.built checks in the real build.
-file(GLOB files LIST_DIRECTORIES false "${build}/src/UseHandle" "${build}/src/UseHandle.exe")
+file(GLOB files LIST_DIRECTORIES false "${build}/bin/UseHandle" "${build}/bin/UseHandle.exe")
 if(SHARED)
-  file(GLOB library LIST_DIRECTORIES false "${build}/src/libhandle.so.*.*.*" "${build}/src/handle.dll")
+  file(GLOB library LIST_DIRECTORIES false "${build}/lib/libhandle.so.*.*.*" "${build}/bin/handle.dll")
   list(APPEND files ${library})
 endif()
 if(NOT FORMAT STREQUAL "pe")

@@ -37,13 +37,46 @@ handle_run(${CMAKE_COMMAND} --install "${build}" --prefix "${staging}")
 message(STATUS "installed:\n${out}")
 file(RENAME "${staging}" "${prefix}")
 
-file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${prefix}" "${prefix}/*")
-foreach(wanted bin/UseHandle include/handle/Handle.h include/handle/handle_export.h
-               lib/pkgconfig/handle.pc)
-  if(NOT wanted IN_LIST installed)
-    message(FATAL_ERROR "${wanted} is not installed; the tree holds: ${installed}")
+# The files under `tree`, relative to it, sorted.
+function(files_of tree out_var)
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${tree}" "${tree}/*")
+  list(SORT files)
+  set(${out_var} "${files}" PARENT_SCOPE)
+endfunction()
+
+# The install components: Runtime, the program and the versioned shared
+# library; Development, all else. Each installs exactly its part, and the two
+# together are the whole tree.
+file(STRINGS "${build}/CMakeCache.txt" version REGEX "^CMAKE_PROJECT_VERSION:")
+string(REGEX REPLACE "^[^=]*=" "" version "${version}")
+string(REGEX MATCH "^[0-9]+" major "${version}")
+set(package lib/cmake/Handle)
+set(expected_Development include/handle/Handle.h include/handle/handle_export.h
+    ${package}/HandleConfig.cmake ${package}/HandleConfigVersion.cmake
+    ${package}/HandleTargets-release.cmake ${package}/HandleTargets.cmake lib/pkgconfig/handle.pc)
+if(SHARED)
+  set(expected_Runtime bin/UseHandle lib/libhandle.so.${major} lib/libhandle.so.${version})
+  list(APPEND expected_Development lib/libhandle.so)
+else()
+  set(expected_Runtime bin/UseHandle)
+  list(APPEND expected_Development lib/libhandle.a)
+endif()
+set(expected_whole ${expected_Runtime} ${expected_Development})
+foreach(component Runtime Development)
+  handle_run(${CMAKE_COMMAND} --install "${build}" --component ${component}
+             --prefix "${WORK_DIR}/component-${component}")
+  files_of("${WORK_DIR}/component-${component}" files)
+  list(SORT expected_${component})
+  if(NOT files STREQUAL expected_${component})
+    message(FATAL_ERROR "the ${component} component installs\n  ${files}\nnot\n  ${expected_${component}}")
   endif()
+  message(STATUS "the ${component} component installs ${files}")
 endforeach()
+files_of("${prefix}" installed)
+list(SORT expected_whole)
+if(NOT installed STREQUAL expected_whole)
+  message(FATAL_ERROR "the whole install holds\n  ${installed}\nnot the two components'\n  ${expected_whole}")
+endif()
 handle_expect_no_machine_names("${prefix}" "${installed}")
 expect_the_line("${prefix}/bin/UseHandle")
 if(READELF)
