@@ -49,11 +49,13 @@ function(handle_write_if_changed file text)
   file(REMOVE "${file}.tmp")
 endfunction()
 
-# Copies into `dest` what configures and builds the system, and nothing of its
-# tests: the top-level CMakeLists.txt, cmake/ and src/ of SOURCE_DIR.
+# Copies into `dest` what configures, builds and installs the system, and
+# nothing of its tests: the top-level CMakeLists.txt, LICENSE, cmake/ and src/
+# of SOURCE_DIR.
 function(handle_copy_sources dest)
   file(MAKE_DIRECTORY "${dest}")
-  file(COPY "${SOURCE_DIR}/CMakeLists.txt" "${SOURCE_DIR}/cmake" "${SOURCE_DIR}/src" DESTINATION "${dest}")
+  file(COPY "${SOURCE_DIR}/CMakeLists.txt" "${SOURCE_DIR}/LICENSE" "${SOURCE_DIR}/cmake" "${SOURCE_DIR}/src"
+       DESTINATION "${dest}")
 endfunction()
 
 # Sets `var` to the options that configure another build of this project the
