@@ -1,10 +1,11 @@
 # The mingw-w64 toolchain's own DLLs, the C++ runtime among them, which a
 # shared Windows build's programs and handle.dll load.
 #
-# Sets HANDLE_MINGW_RUNTIME_DIRS: the folders of the compiler's library
+# Sets HANDLE_MINGW_RUNTIME_DIRS, the folders of the compiler's library
 # search path that hold DLLs, where the runtime dependencies of what the
-# project builds are found. In a shared build, the tests' emulator is told
-# them, as Windows would find them on PATH.
+# project builds are found, and HANDLE_MINGW_RUNTIME_DLLS, the names of the
+# DLLs in them. In a shared build, the tests' emulator is told the folders,
+# as Windows would find them on PATH.
 execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-search-dirs
                 OUTPUT_VARIABLE search_dirs RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -13,14 +14,17 @@ endif()
 string(REGEX MATCH "\nlibraries: =([^\n]*)" search_dirs "\n${search_dirs}")
 string(REPLACE ":" ";" search_dirs "${CMAKE_MATCH_1}")
 set(HANDLE_MINGW_RUNTIME_DIRS "")
+set(HANDLE_MINGW_RUNTIME_DLLS "")
 foreach(dir IN LISTS search_dirs)
-  file(GLOB dlls LIST_DIRECTORIES false "${dir}/*.dll")
+  file(GLOB dlls LIST_DIRECTORIES false RELATIVE "${dir}" "${dir}/*.dll")
   if(dlls)
     get_filename_component(dir "${dir}" REALPATH)
     list(APPEND HANDLE_MINGW_RUNTIME_DIRS "${dir}")
+    list(APPEND HANDLE_MINGW_RUNTIME_DLLS ${dlls})
   endif()
 endforeach()
 list(REMOVE_DUPLICATES HANDLE_MINGW_RUNTIME_DIRS)
+list(REMOVE_DUPLICATES HANDLE_MINGW_RUNTIME_DLLS)
 if(NOT HANDLE_MINGW_RUNTIME_DIRS)
   message(FATAL_ERROR "${CMAKE_CXX_COMPILER} has no folder of DLLs on its library search path")
 endif()

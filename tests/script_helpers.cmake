@@ -76,8 +76,12 @@ endfunction()
 # the host or of the user where a path or an embedded identity would hold it
 # (`/home/NAME/`, `C:\Users\NAME`, `~NAME`, `NAME@HOST`), and where it is long
 # enough (four characters) to be told apart from a part of a path. The name
-# alone is an ordinary word: a comment may say "its user".
+# alone is an ordinary word: a comment may say "its user". The check is about
+# what this project builds: the files named after NOT_BUILT are a
+# toolchain's own, installed as they came (the mingw-w64 runtime DLLs), whose
+# bytes may hold any word, and are left out.
 function(handle_expect_no_machine_names tree files)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "NOT_BUILT")
   set(patterns "")
   foreach(path IN ITEMS "${SOURCE_DIR}" "${WORK_DIR}")
     string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" path "${path}")
@@ -93,6 +97,11 @@ function(handle_expect_no_machine_names tree files)
   endforeach()
   list(REMOVE_DUPLICATES patterns)
   foreach(file IN LISTS files)
+    get_filename_component(name "${file}" NAME)
+    if(name IN_LIST arg_NOT_BUILT)
+      message(STATUS "not built by this project, so not searched for this machine's names: ${file}")
+      continue()
+    endif()
     if(IS_SYMLINK "${tree}/${file}")
       continue()
     endif()

@@ -6,10 +6,12 @@
 # given, else the first differing bytes.
 # usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=...
 #              -DCXX_STANDARD=17|20|23 -DSHARED=0|1 [-DTOOLCHAIN=...]
-#              -DCONFIG=RelWithDebInfo|Release [-DDIFFOSCOPE=...] -P check_reproducible.cmake
+#              -DCONFIG=RelWithDebInfo|Release [-DDIFFOSCOPE=...] ["-DTOOLCHAIN_DLLS=a.dll b.dll ..."]
+#              -P check_reproducible.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
+separate_arguments(TOOLCHAIN_DLLS UNIX_COMMAND "${TOOLCHAIN_DLLS}")
 
 set(toolchain "${TOOLCHAIN}")
 set(installed "")
@@ -75,10 +77,14 @@ if(differing)
 endif()
 
 # A tree built anywhere names none of this machine's paths, nor its host or
-# user; with RelWithDebInfo, it holds debug information.
-handle_expect_no_machine_names("${first}" "${files}")
+# user; with RelWithDebInfo, what it builds holds debug information.
+handle_expect_no_machine_names("${first}" "${files}" NOT_BUILT ${TOOLCHAIN_DLLS})
 set(debug_info FALSE)
 foreach(file IN LISTS files)
+  get_filename_component(name "${file}" NAME)
+  if(name IN_LIST TOOLCHAIN_DLLS)
+    continue()
+  endif()
   file(STRINGS "${first}/${file}" sections REGEX "\\.debug_info$")
   if(sections)
     set(debug_info TRUE)
