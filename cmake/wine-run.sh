@@ -1,13 +1,26 @@
 #!/bin/sh
-# Runs a Windows program under wine, quietly: a private prefix (made once,
-# under a lock, so that parallel tests share it) and no debug channels, so
-# that the program's own output is all that appears.
+# Runs a Windows program under wine, quietly: no debug channels, so that the
+# program's own output is all that appears, in a prefix made once, under a
+# lock, so that parallel tests can share it.
 #
 # usage: wine-run.sh [-L DIR]... PROGRAM [ARG]...
-#   -L DIR  a folder of DLLs that the program may load, put on WINEPATH
+#        wine-run.sh --clean PREFIX PROGRAM [ARG]...
+#   -L DIR          a folder of DLLs that the program may load, put on WINEPATH
+#   --clean PREFIX  as on a clean Windows machine: in the prefix PREFIX, whose
+#                   drives, once it is made, map nothing of the host's file
+#                   system, so that nothing of the build or the toolchain can
+#                   be reached, with no WINEPATH; waits for every process of
+#                   the prefix to end (an uninstaller runs a copy of itself)
 set -eu
+clean=
 winepath=
-while [ "$#" -ge 2 ] && [ "$1" = -L ]; do
+if [ "$#" -ge 2 ] && [ "$1" = --clean ]; then
+  clean=yes
+  WINEPREFIX=$2
+  shift 2
+  unset WINEPATH
+fi
+while [ -z "$clean" ] && [ "$#" -ge 2 ] && [ "$1" = -L ]; do
   winepath="${winepath:+$winepath;}Z:$2"
   shift 2
 done
@@ -19,8 +32,17 @@ if [ ! -f "$WINEPREFIX/.ready" ]; then
   (
     flock 9
     if [ ! -f "$WINEPREFIX/.ready" ]; then
-      wineboot --init >/dev/null 2>&1 && wineserver --wait && touch "$WINEPREFIX/.ready"
+      wineboot --init >/dev/null 2>&1 && wineserver --wait
+      # The host's root, Z:, is the one drive that maps it.
+      [ -z "$clean" ] || rm -f "$WINEPREFIX/dosdevices/z:"
+      touch "$WINEPREFIX/.ready"
     fi
   ) 9>"$WINEPREFIX.lock"
 fi
-exec wine "$@"
+if [ -z "$clean" ]; then
+  exec wine "$@"
+fi
+status=0
+wine "$@" || status=$?
+wineserver --wait
+exit "$status"

@@ -58,6 +58,14 @@ function(handle_copy_sources dest)
        DESTINATION "${dest}")
 endfunction()
 
+# Sets `out_var` to the files under `tree`, relative to it, sorted; symbolic
+# links count as files.
+function(handle_files_of tree out_var)
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${tree}" "${tree}/*")
+  list(SORT files)
+  set(${out_var} "${files}" PARENT_SCOPE)
+endfunction()
+
 # Sets `var` to the options that configure another build of this project the
 # way the test's own build is configured, from what handle_add_build_test
 # passes the script: GENERATOR, MAKE_PROGRAM, CXX, CXX_STANDARD and TOOLCHAIN.

@@ -27,9 +27,10 @@ handle_run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${build}" ${options} -DCMAKE_
            "-DCMAKE_INSTALL_LIBDIR=${libdir}" "-DCMAKE_INSTALL_INCLUDEDIR=${includedir}")
 handle_run(${CMAKE_COMMAND} --build "${build}")
 # The suite in that tree, less the tests that build copies of their own,
-# which their own settings configure, and less this one.
+# which their own settings configure, this one among them, and the release
+# packages' tests, which try the packages of an installed run path.
 handle_run(ctest --test-dir "${build}" --output-on-failure -j 4
-           -E "^(package|reproducible|subproject)[.]|^hardening[.]unhardened|^firewall[.]rebuilds")
+           -E "^(package|release|reproducible|subproject)[.]|^hardening[.]unhardened|^firewall[.]rebuilds")
 string(REGEX MATCH "[0-9]+% tests passed[^\n]*" summary "${out}")
 message(STATUS "the suite in the distribution's build tree: ${summary}")
 
