@@ -7,9 +7,10 @@
 
 #include <array>
 #include <climits>
+#include <cstddef>
 #include <iostream>
-#include <streambuf>
 #include <string>
+#include <string_view>
 
 #include "in_place_handle.h"
 #include "owning_handle.h"

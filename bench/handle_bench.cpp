@@ -13,14 +13,13 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstddef>
 #include <cstdio>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <memory>
-#include <ostream>
-#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Handle.h"

@@ -1,7 +1,6 @@
 // Code that sees only the Handle interface, built with one PROBE_ macro. The
 // interface must be usable on its own, and the record must be out of reach:
 // its size and its fields are unusable because Body is incomplete here.
-#include <cstddef>
 #include <type_traits>
 
 #include "Handle.h"
@@ -25,7 +24,7 @@ int drive(Handle& handle) {
 }
 #elif defined(PROBE_SIZE)
 // Must not compile: the record's size is unknown here.
-std::size_t body_size() { return sizeof(Body); }
+auto body_size() { return sizeof(Body); }
 #elif defined(PROBE_FIELD)
 // Must not compile: the record's fields are unknown here.
 int body_value(const Body* body) { return body->value; }

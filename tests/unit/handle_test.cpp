@@ -5,10 +5,11 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <iostream>
 #include <new>
-#include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "trace.h"
