@@ -28,7 +28,11 @@ InPlaceHandle::InPlaceHandle() {
                 "the record outgrows its in-place storage: raise kStorageSize");
   static_assert(kStorageAlignment % alignof(Record) == 0,
                 "the record needs a stricter alignment than its in-place storage has");
-  ::new (static_cast<void*>(storage_.data())) Record{0, kInitialExtra};
+  // The fields are set by name, as Handle::initialize() sets them, so that
+  // the record may change its layout.
+  ::new (static_cast<void*>(storage_.data())) Record();
+  record()->value = 0;
+  record()->extra = kInitialExtra;
 }
 
 InPlaceHandle::~InPlaceHandle() {

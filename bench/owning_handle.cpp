@@ -13,7 +13,12 @@ namespace {
 constexpr float kInitialExtra = 1.1F;
 }  // namespace
 
-OwningHandle::OwningHandle() : record_(std::make_unique<Record>(Record{0, kInitialExtra})) {}
+// The fields are set by name, as Handle::initialize() sets them, so that the
+// record may change its layout.
+OwningHandle::OwningHandle() : record_(std::make_unique<Record>()) {
+  record_->value = 0;
+  record_->extra = kInitialExtra;
+}
 
 OwningHandle::~OwningHandle() {
   // endl flushes, so the line is out before the record goes.
