@@ -58,6 +58,19 @@ function(handle_copy_sources dest)
        DESTINATION "${dest}")
 endfunction()
 
+# Asks Ninja what it would do now in the build tree `build`: sets `units_var`
+# to the sources it would compile, as the object files name them
+# ("src/Handle.cpp" for .../handle.dir/src/Handle.cpp.o), and `plan_var` to
+# the whole plan, one step a line. Its reasons are printed.
+function(handle_ninja_plan ninja build units_var plan_var)
+  handle_run("${ninja}" -C "${build}" -n -d explain)
+  message(STATUS "ninja -n -d explain:\n${err}${out}")
+  string(REGEX MATCHALL "Building CXX object [^\n]*\\.dir/[^\n ]*\\.o" steps "${out}")
+  list(TRANSFORM steps REPLACE "^.*\\.dir/(.*)\\.o$" "\\1")
+  set(${units_var} "${steps}" PARENT_SCOPE)
+  set(${plan_var} "${out}" PARENT_SCOPE)
+endfunction()
+
 # Sets `out_var` to the files under `tree`, relative to it, sorted; symbolic
 # links count as files.
 function(handle_files_of tree out_var)

@@ -1,0 +1,23 @@
+# Sets the record of a project that make_build_cost_project.cmake wrote to one
+# version of it, by real edits of its sources: CHANGE=none, the pristine
+# record; reorder, its fields reordered, which keeps its size; grow, a field
+# added, which grows it and, for the in-place form, raises the storage that
+# its header holds to fit. Only files whose text changes are written.
+# usage: cmake -DPROJECT=... -DFORM=... -DCHANGE=none|reorder|grow -P build_cost_edit.cmake
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/build_cost_forms.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../tests/script_helpers.cmake")
+if(NOT CHANGE MATCHES "^(none|reorder|grow)$" OR NOT FORM IN_LIST build_cost_forms)
+  message(FATAL_ERROR "usage: -DPROJECT=... -DFORM=${build_cost_forms} -DCHANGE=none|reorder|grow")
+endif()
+list(GET build_cost_edited_${FORM} 0 record_file)
+foreach(file IN LISTS build_cost_edited_${FORM})
+  file(READ "${PROJECT}/pristine/${file}" text)
+  if(NOT CHANGE STREQUAL "none" AND file STREQUAL record_file)
+    handle_change_record(text "${file}" ${CHANGE})
+  elseif(CHANGE STREQUAL "grow")
+    # Two int fields and a float: 12 bytes, at the alignment that the storage has.
+    handle_edit(text "${file}" "kStorageSize = 8;" "kStorageSize = 12;")
+  endif()
+  handle_write_if_changed("${PROJECT}/${file}" "${text}")
+endforeach()

@@ -1,0 +1,38 @@
+# The forms of the record that the build-cost projects compare: for each, its
+# class, its header and unit (relative to bench/, or to the project for the
+# Handle form), whether its user calls initialize() and cleanup(), and the
+# files of a generated project that a change to the record edits. include() it.
+set(build_cost_forms handle owning in_place exposed)
+
+# Sets `var` to the name of client `i` of a generated project: client_0001...
+function(build_cost_client i var)
+  string(LENGTH "${i}" digits)
+  math(EXPR pad "4 - ${digits}")
+  string(REPEAT "0" ${pad} zeros)
+  set(${var} "client_${zeros}${i}" PARENT_SCOPE)
+endfunction()
+
+set(build_cost_class_handle Handle)
+set(build_cost_header_handle Handle.h)
+set(build_cost_unit_handle Handle.cpp)
+set(build_cost_explicit_handle TRUE)
+set(build_cost_edited_handle system/src/Handle.cpp)
+
+set(build_cost_class_owning OwningHandle)
+set(build_cost_header_owning owning_handle.h)
+set(build_cost_unit_owning owning_handle.cpp)
+set(build_cost_explicit_owning FALSE)
+set(build_cost_edited_owning form/owning_handle.cpp)
+
+set(build_cost_class_in_place InPlaceHandle)
+set(build_cost_header_in_place in_place_handle.h)
+set(build_cost_unit_in_place in_place_handle.cpp)
+set(build_cost_explicit_in_place FALSE)
+# A record that grows needs more storage, which the header holds.
+set(build_cost_edited_in_place form/in_place_handle.cpp form/in_place_handle.h)
+
+set(build_cost_class_exposed ExposedHandle)
+set(build_cost_header_exposed exposed_handle.h)
+set(build_cost_unit_exposed exposed_handle.cpp)
+set(build_cost_explicit_exposed TRUE)
+set(build_cost_edited_exposed form/exposed_handle.h)
