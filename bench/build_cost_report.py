@@ -88,7 +88,7 @@ def plot(out, times, counts):
             for n in counts:
                 f.write(f"{n} " + " ".join(f"{times[f'{form}-{n}-{change}'][0][0]:.6f}" for form in FORMS) + "\n")
             f.write("\n\n")
-    lines = ", ".join(f"'{data}' index INDEX using 1:{i + 2} with linespoints title '{NAMES[form].strip('`')}'"
+    lines = ", ".join(f"'{data}' index INDEX using 1:{i + 2} with linespoints pointtype 7 pointsize 0.7 title '{NAMES[form].strip('`')}'"
                       for i, form in enumerate(FORMS))
     script = [
         "set terminal svg size 960,420 dynamic font 'sans,12'",
