@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Handle.h"
+#include "discarded_output.h"
 #include "in_place_handle.h"
 #include "owning_handle.h"
 
@@ -42,28 +43,6 @@ struct PlainBody {
   float extra;
 };
 constexpr float kInitialExtra = 1.1F;
-
-// Takes every character and keeps none, so the line costs only the stream's
-// own work.
-class DiscardingBuffer : public std::streambuf {
- protected:
-  int_type overflow(int_type ch) override { return traits_type::not_eof(ch); }
-  std::streamsize xsputn(const char_type* /*s*/, std::streamsize n) override { return n; }
-  int sync() override { return 0; }
-};
-
-// Sends std::cout to a DiscardingBuffer while it lives.
-class DiscardedOutput {
- public:
-  DiscardedOutput() : saved_(std::cout.rdbuf(&discard_)) {}
-  ~DiscardedOutput() { std::cout.rdbuf(saved_); }
-  DiscardedOutput(const DiscardedOutput&) = delete;
-  DiscardedOutput& operator=(const DiscardedOutput&) = delete;
-
- private:
-  DiscardingBuffer discard_;
-  std::streambuf* saved_;
-};
 
 // One change and one read per iteration; each read feeds the next change, and
 // the record's memory is clobbered between them, so neither can be dropped.

@@ -16,12 +16,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <iostream>
 #include <memory>
 #include <new>
 #include <vector>
 
 #include "Handle.h"
+#include "discarded_output.h"
 #include "in_place_handle.h"
 #include "owning_handle.h"
 
@@ -30,14 +30,6 @@ namespace {
 // The bytes that the free store has been asked for while `counting`.
 bool counting = false;
 std::size_t requested = 0;
-
-// Takes every character and keeps none: each life ends with the line.
-class DiscardingBuffer : public std::streambuf {
- protected:
-  int_type overflow(int_type ch) override { return traits_type::not_eof(ch); }
-  std::streamsize xsputn(const char_type* /*s*/, std::streamsize n) override { return n; }
-  int sync() override { return 0; }
-};
 
 // The record's two fields, in plain sight; only their size matters here.
 struct PlainBody {
@@ -130,14 +122,13 @@ int main(int /*argc*/, char** argv) {
       return EXIT_FAILURE;
     }
   }
-  DiscardingBuffer discard;
-  std::streambuf* const saved = std::cout.rdbuf(&discard);
+  // Each life ends with the line.
+  const DiscardedOutput quiet;
   std::printf("form,objects,object_bytes,requested_bytes,heap_bytes\n");
   measure_each_count<HandleLife>();
   measure_each_count<OwningLife>();
   measure_each_count<InPlaceLife>();
   measure_each_count<PlainLife>();
-  std::cout.rdbuf(saved);
   return std::fflush(stdout) == 0 ? 0 : EXIT_FAILURE;
 }
 
