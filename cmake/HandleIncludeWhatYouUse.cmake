@@ -5,11 +5,12 @@
 # CMAKE_CXX_INCLUDE_WHAT_YOU_USE reports findings as warnings and never fails.
 # The mapping file .iwyu.imp corrects the tool where it is wrong, each line
 # with its reason.
+# iwyu_tool runs the include-what-you-use that PATH holds.
 find_program(HANDLE_IWYU_TOOL iwyu_tool REQUIRED)
-find_program(HANDLE_IWYU include-what-you-use REQUIRED)
+find_program(HANDLE_INCLUDE_WHAT_YOU_USE include-what-you-use REQUIRED)
 add_custom_target(include_what_you_use ALL
   COMMAND ${CMAKE_COMMAND} "-DBUILD_DIR=${PROJECT_BINARY_DIR}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
-          "-DIWYU_TOOL=${HANDLE_IWYU_TOOL}" "-DIWYU=${HANDLE_IWYU}"
+          "-DIWYU_TOOL=${HANDLE_IWYU_TOOL}"
           "-DMAPPING=${PROJECT_SOURCE_DIR}/.iwyu.imp"
           -P "${PROJECT_SOURCE_DIR}/cmake/run_iwyu.cmake"
   COMMENT "include-what-you-use on every unit"

@@ -3,7 +3,7 @@
 # if it finds anything. Left out: the copies of the system's units that the
 # build generates in BUILD_DIR, and the compile probes that must not compile
 # (PROBE_SIZE, PROBE_FIELD).
-# usage: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DIWYU_TOOL=... -DIWYU=... -DMAPPING=...
+# usage: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DIWYU_TOOL=... -DMAPPING=...
 #              -P run_iwyu.cmake
 cmake_minimum_required(VERSION 3.25)
 file(READ "${BUILD_DIR}/compile_commands.json" database)
