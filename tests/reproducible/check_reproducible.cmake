@@ -32,14 +32,9 @@ endforeach()
 list(GET installed 0 first)
 list(GET installed 1 second)
 
-# Every entry of a tree, symbolic links as links.
-function(entries_of tree out)
-  file(GLOB_RECURSE entries LIST_DIRECTORIES false RELATIVE "${tree}" "${tree}/*")
-  list(SORT entries)
-  set(${out} "${entries}" PARENT_SCOPE)
-endfunction()
-entries_of("${first}" files)
-entries_of("${second}" second_files)
+# Every entry of each tree, symbolic links as links.
+handle_files_of("${first}" files)
+handle_files_of("${second}" second_files)
 if(NOT files STREQUAL second_files)
   message(FATAL_ERROR "the two builds install other files:\n  ${files}\n  ${second_files}")
 endif()
