@@ -3,12 +3,7 @@
 # By default the installed GoogleTest is used. HANDLE_GTEST_SOURCE_DIR names a
 # GoogleTest source tree to build with this project's own toolchain instead,
 # for configurations (32-bit, cross) that an installed copy does not fit.
-set(HANDLE_GTEST_SOURCE_DIR "" CACHE PATH "GoogleTest sources to build instead of the installed copy")
-
 if(HANDLE_GTEST_SOURCE_DIR)
-  if(NOT EXISTS "${HANDLE_GTEST_SOURCE_DIR}/CMakeLists.txt")
-    message(FATAL_ERROR "HANDLE_GTEST_SOURCE_DIR='${HANDLE_GTEST_SOURCE_DIR}' holds no GoogleTest sources")
-  endif()
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)

@@ -3,15 +3,13 @@
 # Options Hardening Guide for C and C++" recommends, with its additions for
 # executables, shared libraries, x86 and production code. Each is added only
 # where this compiler and linker accept it; `cmake` prints what it found.
-# HANDLE_HARDENING=OFF leaves them all to whoever builds: a distribution that
-# passes its own flags (dpkg-buildflags, say) turns it off.
+# HANDLE_HARDENING=OFF leaves them all to whoever builds.
 
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
 
-option(HANDLE_HARDENING "Build with the OpenSSF guide's hardening options" ON)
 if(NOT HANDLE_HARDENING)
   message(STATUS "Hardening: off (HANDLE_HARDENING=OFF)")
   return()

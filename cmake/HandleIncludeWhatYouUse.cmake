@@ -12,6 +12,6 @@ add_custom_target(include_what_you_use ALL
   COMMAND ${CMAKE_COMMAND} "-DBUILD_DIR=${PROJECT_BINARY_DIR}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
           "-DIWYU_TOOL=${HANDLE_IWYU_TOOL}"
           "-DMAPPING=${PROJECT_SOURCE_DIR}/.iwyu.imp"
-          -P "${PROJECT_SOURCE_DIR}/cmake/run_iwyu.cmake"
+          -P "${PROJECT_SOURCE_DIR}/cmake/scripts/run_iwyu.cmake"
   COMMENT "include-what-you-use on every unit"
   VERBATIM)

@@ -1,5 +1,15 @@
-# The mingw-w64 toolchain's own DLLs, the C++ runtime among them, which a
-# shared Windows build's programs and handle.dll load.
+# How a mingw-w64 build's programs get the C++ runtime. A static build links
+# its programs statically, C++ runtime included, so that they need no DLL; a
+# shared one links the runtime dynamically, so that the programs and
+# handle.dll share one runtime, and one std::cout, and uses the toolchain's
+# own DLLs, which the install module installs beside them. Decided each time
+# the project configures, from BUILD_SHARED_LIBS.
+if(NOT BUILD_SHARED_LIBS)
+  target_link_options(handle_build_options INTERFACE
+                      "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-static>")
+endif()
+
+# The toolchain's DLLs, the C++ runtime among them.
 #
 # Sets HANDLE_MINGW_RUNTIME_DIRS, the folders of the compiler's library
 # search path that hold DLLs, where the runtime dependencies of what the

@@ -10,7 +10,7 @@ set(copy "${WORK_DIR}/source")
 set(build "${WORK_DIR}/build")
 file(REMOVE_RECURSE "${WORK_DIR}")
 
-include("${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
 handle_copy_sources("${copy}")
 
 handle_run(${CMAKE_COMMAND} -S "${copy}" -B "${build}" -G Ninja "-DCMAKE_MAKE_PROGRAM=${NINJA}"

@@ -9,7 +9,7 @@
 #              -DTOOL=READELF|OBJDUMP [-DCET=cet|no-cet] -DCHECK_SH=check_hardening.sh
 #              -P check_unhardened.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
 set(build "${WORK_DIR}/build")
 file(REMOVE_RECURSE "${WORK_DIR}")
 

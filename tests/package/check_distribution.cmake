@@ -9,7 +9,7 @@
 #              -DCXX_STANDARD=... [-DCXX_FLAGS=...] [-DTOOLCHAIN=...] [-DGTEST_SOURCE_DIR=...] -DREADELF=...
 #              -DPKG_CONFIG=... -P check_distribution.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(build "${WORK_DIR}/build")
 set(stage "${WORK_DIR}/stage")
@@ -26,11 +26,11 @@ handle_run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${build}" ${options} -DCMAKE_
            "-DCMAKE_INSTALL_PREFIX=${prefix}" "-DCMAKE_INSTALL_BINDIR=${prefix}/bin"
            "-DCMAKE_INSTALL_LIBDIR=${libdir}" "-DCMAKE_INSTALL_INCLUDEDIR=${includedir}")
 handle_run(${CMAKE_COMMAND} --build "${build}")
-# The suite in that tree, less the tests that build copies of their own,
-# which their own settings configure, this one among them, and the release
-# packages' tests, which try the packages of an installed run path.
-handle_run(ctest --test-dir "${build}" --output-on-failure -j 4
-           -E "^(package|release|reproducible|subproject)[.]|^hardening[.]unhardened|^firewall[.]rebuilds")
+# The suite in that tree, less the tests that build copies of their own
+# (label copy), which their own settings configure, this one among them, and
+# the release packages' tests (label release), which try the packages of an
+# installed run path.
+handle_run(ctest --test-dir "${build}" --output-on-failure -j 4 -LE "^(copy|release)$")
 string(REGEX MATCH "[0-9]+% tests passed[^\n]*" summary "${out}")
 message(STATUS "the suite in the distribution's build tree: ${summary}")
 

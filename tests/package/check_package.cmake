@@ -15,7 +15,7 @@ set(prefix "${WORK_DIR}/moved")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
-include("${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/use_package.cmake")
 handle_configure_options(configure_options)
 list(APPEND configure_options -DCMAKE_BUILD_TYPE=Release)

@@ -15,7 +15,7 @@
 #              [-DWINE_RUN=wine-run.sh] ... (and what handle_configure_options and, for tgz,
 #              handle_use_package read) -P check_release.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../package/use_package.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")

@@ -1,5 +1,5 @@
-#ifndef HANDLE_TESTS_TRACE_H
-#define HANDLE_TESTS_TRACE_H
+#ifndef HANDLE_SUPPORT_TRACE_H
+#define HANDLE_SUPPORT_TRACE_H
 
 #include <cstddef>
 #include <streambuf>
@@ -55,4 +55,4 @@ class RecordingBuffer : public std::streambuf {
 
 }  // namespace trace
 
-#endif  // HANDLE_TESTS_TRACE_H
+#endif  // HANDLE_SUPPORT_TRACE_H

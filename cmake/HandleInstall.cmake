@@ -1,0 +1,103 @@
+# The install rules: the program, the library and its headers, the CMake
+# package and handle.pc, the licence, and for a shared Windows build the
+# toolchain's runtime DLLs. Included only when HANDLE_INSTALL is on.
+#
+# Installed, in two parts, as a distribution splits a library's packages:
+# Runtime, the program and the versioned shared library; Development, the
+# headers, the link-time name of the library or the static library, and a
+# CMake package, found with find_package(Handle 1.0 CONFIG), that gives
+# Handle::handle, and handle.pc. Every path in it is relative to the prefix,
+# so the tree can be moved.
+include(CMakePackageConfigHelpers)
+set(package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/Handle")
+set(generated "${PROJECT_BINARY_DIR}/package")
+# The installed bin/ as the install scripts see it, for the steps that work on
+# the files installed there.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
+  set(installed_bin "\$ENV{DESTDIR}${CMAKE_INSTALL_BINDIR}")
+else()
+  set(installed_bin "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}")
+endif()
+# A shared Windows build's programs load the toolchain's C++ runtime DLLs,
+# which a Windows machine does not have: they are installed beside them, as
+# CMake finds them in the PE files' imports. No system DLL is among them: only
+# DLLs of the toolchain's own folders are taken.
+set(runtime_dependencies "")
+if(MINGW AND BUILD_SHARED_LIBS)
+  set(runtime_dependencies RUNTIME_DEPENDENCY_SET handle_runtime)
+endif()
+install(TARGETS handle_program ${runtime_dependencies}
+        RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Runtime)
+if(HANDLE_RUN_PATH AND NOT HANDLE_INSTALLED_RUN_PATH)
+  # The build tree's run path, which the installed program goes without.
+  install(CODE "file(RPATH_REMOVE FILE \"${installed_bin}/$<TARGET_FILE_NAME:handle_program>\")"
+          COMPONENT Runtime)
+endif()
+install(TARGETS handle EXPORT HandleTargets ${runtime_dependencies}
+        RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Runtime
+        LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT Runtime NAMELINK_COMPONENT Development
+        ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT Development)
+if(runtime_dependencies)
+  set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+  set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+  set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND "${CMAKE_OBJDUMP}")
+  set(toolchain_dlls "")
+  foreach(dll IN LISTS HANDLE_MINGW_RUNTIME_DLLS)
+    string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" dll "${dll}")
+    list(APPEND toolchain_dlls "^${dll}$")
+  endforeach()
+  install(RUNTIME_DEPENDENCY_SET handle_runtime
+          PRE_INCLUDE_REGEXES ${toolchain_dlls} PRE_EXCLUDE_REGEXES ".*"
+          DIRECTORIES ${HANDLE_MINGW_RUNTIME_DIRS}
+          DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Runtime)
+  # They are shipped as the toolchain built them, with its debug information;
+  # an install with --strip (as CPack's packages are made) strips them too.
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    foreach(dll IN ITEMS ${HANDLE_MINGW_RUNTIME_DLLS})
+      set(installed \"${installed_bin}/\${dll}\")
+      if(EXISTS \"\${installed}\")
+        execute_process(COMMAND \"${CMAKE_STRIP}\" \"\${installed}\" COMMAND_ERROR_IS_FATAL ANY)
+      endif()
+    endforeach()
+  endif()" COMPONENT Runtime)
+endif()
+install(FILES "${PROJECT_SOURCE_DIR}/src/Handle.h" "${PROJECT_BINARY_DIR}/src/handle_export.h"
+        DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/handle" COMPONENT Development)
+# The licence goes with either part.
+foreach(component Runtime Development)
+  install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT ${component})
+endforeach()
+install(EXPORT HandleTargets NAMESPACE Handle:: DESTINATION "${package_dir}" COMPONENT Development)
+configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/HandleConfig.cmake.in"
+                              "${generated}/HandleConfig.cmake"
+                              INSTALL_DESTINATION "${package_dir}")
+# A program written for 1.x works with any 1.y: the major version is the
+# SONAME's, and changes with the ABI.
+write_basic_package_version_file("${generated}/HandleConfigVersion.cmake"
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES "${generated}/HandleConfig.cmake"
+              "${generated}/HandleConfigVersion.cmake"
+        DESTINATION "${package_dir}" COMPONENT Development)
+
+# And for pkg-config, as lib/pkgconfig/handle.pc. Its folders are found from
+# its own, through the full install paths, so that absolute ones work too. A
+# static library brings no C++ runtime of its own: whoever links it with
+# pkg-config --static and a linker other than the C++ compiler's gets the
+# runtime's libraries too.
+set(pc_dir "${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig")
+file(RELATIVE_PATH prefix_from_pc "${pc_dir}" "${CMAKE_INSTALL_PREFIX}")
+file(RELATIVE_PATH libdir_from_prefix "${CMAKE_INSTALL_PREFIX}" "${CMAKE_INSTALL_FULL_LIBDIR}")
+file(RELATIVE_PATH includedir_from_prefix "${CMAKE_INSTALL_PREFIX}" "${CMAKE_INSTALL_FULL_INCLUDEDIR}")
+string(REGEX REPLACE "/$" "" prefix_from_pc "${prefix_from_pc}")
+set(libs_private "")
+if(NOT BUILD_SHARED_LIBS)
+  set(runtime ${CMAKE_CXX_IMPLICIT_LINK_LIBRARIES})
+  list(FILTER runtime INCLUDE REGEX "^(stdc\\+\\+|c\\+\\+|c\\+\\+abi|m)$")
+  list(REMOVE_DUPLICATES runtime)
+  list(TRANSFORM runtime PREPEND -l)
+  list(JOIN runtime " " runtime)
+  set(libs_private "Libs.private: ${runtime}")
+endif()
+configure_file("${PROJECT_SOURCE_DIR}/cmake/handle.pc.in" "${generated}/handle.pc" @ONLY)
+install(FILES "${generated}/handle.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig"
+        COMPONENT Development)

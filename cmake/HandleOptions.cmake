@@ -1,0 +1,88 @@
+# Every option and cache variable that a user of the build may set, with its
+# validation. docs/ and the presets set nothing that is not declared here.
+#
+# Taken in by another project (add_subdirectory, FetchContent), the project
+# declares only what a parent may want: HANDLE_INSTALL and the settings of the
+# library's own build. The test suite's and the benchmarks' settings exist only
+# where this project is the top level, and the tests' only with BUILD_TESTING
+# (CTest's option, which the top-level CMakeLists.txt includes).
+
+option(HANDLE_INSTALL "Install the program, the library and its package" ${PROJECT_IS_TOP_LEVEL})
+
+# The language level of everything the project builds. The installed
+# interface asks for none: its users may build at any level from C++98 on.
+set(HANDLE_CXX_STANDARD 17 CACHE STRING "C++ level of the project's own build: 17, 20 or 23")
+set_property(CACHE HANDLE_CXX_STANDARD PROPERTY STRINGS 17 20 23)
+if(NOT HANDLE_CXX_STANDARD MATCHES "^(17|20|23)$")
+  message(FATAL_ERROR "HANDLE_CXX_STANDARD must be 17, 20 or 23, not '${HANDLE_CXX_STANDARD}'")
+endif()
+if(NOT cxx_std_${HANDLE_CXX_STANDARD} IN_LIST CMAKE_CXX_COMPILE_FEATURES)
+  message(FATAL_ERROR "unsupported level: ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} "
+                      "has no C++${HANDLE_CXX_STANDARD} mode that CMake knows")
+endif()
+
+option(HANDLE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(HANDLE_COVERAGE "Build with g++'s coverage instrumentation, for gcovr" OFF)
+if(HANDLE_COVERAGE AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  message(FATAL_ERROR "HANDLE_COVERAGE needs g++, not ${CMAKE_CXX_COMPILER_ID}")
+endif()
+
+# A distribution that passes its own flags (dpkg-buildflags, say) turns it off.
+option(HANDLE_HARDENING "Build with the OpenSSF guide's hardening options" ON)
+
+# A distribution that installs the library into the system's library folder
+# leaves the installed run path out, with this or CMAKE_SKIP_INSTALL_RPATH.
+option(HANDLE_INSTALL_RPATH "Give the installed program a run path to the installed library" ON)
+
+if(NOT PROJECT_IS_TOP_LEVEL)
+  return()
+endif()
+
+option(HANDLE_BUILD_BENCHMARKS "Build the benchmarks (needs Google Benchmark)" OFF)
+option(HANDLE_IWYU "Run include-what-you-use on every unit as part of the build, findings errors" OFF)
+
+if(NOT BUILD_TESTING)
+  return()
+endif()
+
+# For configurations (32-bit, cross) that an installed GoogleTest does not fit.
+set(HANDLE_GTEST_SOURCE_DIR "" CACHE PATH "GoogleTest sources to build instead of the installed copy")
+if(HANDLE_GTEST_SOURCE_DIR AND NOT EXISTS "${HANDLE_GTEST_SOURCE_DIR}/CMakeLists.txt")
+  message(FATAL_ERROR "HANDLE_GTEST_SOURCE_DIR='${HANDLE_GTEST_SOURCE_DIR}' holds no GoogleTest sources")
+endif()
+
+set(HANDLE_PROGRAM_LINE_END "lf" CACHE STRING "Line end the program's runtime writes: lf or crlf")
+set_property(CACHE HANDLE_PROGRAM_LINE_END PROPERTY STRINGS lf crlf)
+if(NOT HANDLE_PROGRAM_LINE_END MATCHES "^(lf|crlf)$")
+  message(FATAL_ERROR "HANDLE_PROGRAM_LINE_END must be lf or crlf, not '${HANDLE_PROGRAM_LINE_END}'")
+endif()
+
+# What `file` says of the built program, for builds that target another
+# platform than the host's.
+set(HANDLE_EXPECTED_FILE_TYPE "" CACHE STRING "Extended regular expression that `file` must print for UseHandle")
+
+# memcheck: AUTO runs the program under valgrind where valgrind is found; any
+# true value requires it. handle_valgrind is then the valgrind that the test
+# runs, or empty where it does not run.
+set(HANDLE_MEMCHECK "AUTO" CACHE STRING "Run the program under valgrind memcheck as a test: AUTO, ON or OFF")
+string(TOUPPER "${HANDLE_MEMCHECK}" memcheck)
+set(memcheck_required FALSE)
+set(handle_valgrind "")
+if(NOT memcheck STREQUAL "AUTO" AND HANDLE_MEMCHECK)
+  set(memcheck_required TRUE)
+endif()
+if(HANDLE_MEMCHECK AND NOT (HANDLE_SANITIZE OR CMAKE_CROSSCOMPILING))
+  if(memcheck_required)
+    find_program(HANDLE_VALGRIND valgrind REQUIRED)
+  else()
+    find_program(HANDLE_VALGRIND valgrind)
+    if(NOT HANDLE_VALGRIND)
+      message(STATUS "valgrind not found: program.memcheck not registered (HANDLE_MEMCHECK=AUTO)")
+    endif()
+  endif()
+  set(handle_valgrind "${HANDLE_VALGRIND}")
+elseif(memcheck_required)
+  message(FATAL_ERROR "HANDLE_MEMCHECK=${HANDLE_MEMCHECK} cannot run under sanitizers or a cross build")
+endif()
+unset(memcheck)
+unset(memcheck_required)
