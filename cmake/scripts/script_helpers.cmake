@@ -81,14 +81,41 @@ endfunction()
 
 # Sets `var` to the options that configure another build of this project the
 # way the test's own build is configured, from what handle_add_build_test
-# passes the script: GENERATOR, MAKE_PROGRAM, CXX, CXX_STANDARD and TOOLCHAIN.
+# passes the script: GENERATOR, MAKE_PROGRAM, CXX, CXX_STANDARD and TOOLCHAIN,
+# each where it is set.
 function(handle_configure_options var)
-  set(options -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX}"
-              "-DHANDLE_CXX_STANDARD=${CXX_STANDARD}")
+  set(options "")
+  if(GENERATOR)
+    list(APPEND options -G "${GENERATOR}")
+  endif()
+  if(MAKE_PROGRAM)
+    list(APPEND options "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}")
+  endif()
+  if(CXX)
+    list(APPEND options "-DCMAKE_CXX_COMPILER=${CXX}")
+  endif()
+  if(CXX_STANDARD)
+    list(APPEND options "-DHANDLE_CXX_STANDARD=${CXX_STANDARD}")
+  endif()
   if(TOOLCHAIN)
     list(APPEND options "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
   endif()
   set(${var} "${options}" PARENT_SCOPE)
+endfunction()
+
+# Configures the project in `source` into the build folder `build` with the
+# options of handle_configure_options and the further options in OPTIONS,
+# builds it and, given PREFIX, installs it there. Fails with all that a step
+# printed if it fails; sets `out` to what the last step printed.
+function(handle_build_copy source build)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "PREFIX" "OPTIONS")
+  handle_configure_options(options)
+  handle_run(${CMAKE_COMMAND} -S "${source}" -B "${build}" ${options} ${arg_OPTIONS})
+  handle_run(${CMAKE_COMMAND} --build "${build}")
+  if(DEFINED arg_PREFIX)
+    handle_run(${CMAKE_COMMAND} --install "${build}" --prefix "${arg_PREFIX}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
 endfunction()
 
 # Fails if a file of `tree` in the list `files` (relative to `tree`) holds a

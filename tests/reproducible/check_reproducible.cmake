@@ -22,11 +22,8 @@ foreach(tree one second-tree)
   handle_copy_sources("${copy}")
   # Each copy is built with its own copy of the toolchain file, if any.
   string(REPLACE "${SOURCE_DIR}/" "${copy}/" TOOLCHAIN "${toolchain}")
-  handle_configure_options(options)
-  handle_run(${CMAKE_COMMAND} -S "${copy}" -B "${build}" ${options} "-DCMAKE_BUILD_TYPE=${CONFIG}"
-             "-DBUILD_SHARED_LIBS=${SHARED}" -DBUILD_TESTING=OFF)
-  handle_run(${CMAKE_COMMAND} --build "${build}")
-  handle_run(${CMAKE_COMMAND} --install "${build}" --prefix "${prefix}")
+  handle_build_copy("${copy}" "${build}" PREFIX "${prefix}"
+                    OPTIONS "-DCMAKE_BUILD_TYPE=${CONFIG}" "-DBUILD_SHARED_LIBS=${SHARED}" -DBUILD_TESTING=OFF)
   list(APPEND installed "${prefix}")
 endforeach()
 list(GET installed 0 first)
