@@ -14,14 +14,15 @@
 # and the memory program's table. It writes hyperfine's JSON and the rest into
 # OUT, and prints the tables and draws the plot (build_cost_report.py).
 #
-# usage: sh bench/build_cost.sh OUT [N...]
+# usage: sh bench/build_cost/build_cost.sh OUT [N...]
 # environment: CXX (the compiler, default g++), RUNS (timed runs per command,
 #              default 3), MEMORY (the memory program, default
 #              build/bench/bin/handle_memory)
 set -eu
 [ "$#" -ge 1 ] || { echo "usage: build_cost.sh OUT [N...]" >&2; exit 2; }
-bench=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(dirname "$bench")
+# This folder, and the source tree two folders above it.
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
 out=$(mkdir -p "$1" && cd "$1" && pwd)
 shift
 [ "$#" -ge 1 ] || set -- 10 100 1000
@@ -38,7 +39,7 @@ for n in "$@"; do
     project=$out/projects/$form-$n
     build=$project/build
     cmake "-DSOURCE_DIR=$source_dir" "-DFORM=$form" "-DN=$n" "-DOUT=$project" \
-      -P "$bench/make_build_cost_project.cmake" >/dev/null
+      -P "$here/make_build_cost_project.cmake" >/dev/null
     cmake -S "$project" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_COMPILER=$CXX" \
       -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
     ninja -C "$build" >/dev/null
@@ -48,8 +49,8 @@ for n in "$@"; do
       --prepare "ninja -C '$build' clean" "ninja -C '$build'"
     edit="cmake -DPROJECT='$project' -DFORM=$form"
     for change in reorder grow; do
-      prepare="$edit -DCHANGE=none -P '$bench/build_cost_edit.cmake' && ninja -C '$build' &&
-        $edit -DCHANGE=$change -P '$bench/build_cost_edit.cmake'"
+      prepare="$edit -DCHANGE=none -P '$here/build_cost_edit.cmake' && ninja -C '$build' &&
+        $edit -DCHANGE=$change -P '$here/build_cost_edit.cmake'"
       sh -c "$prepare" >/dev/null
       echo "$form,$n,$change,$(planned "$build")" >>"$out/units.csv"
       hyperfine --runs "$RUNS" --export-json "$out/json/$form-$n-$change.json" \
@@ -93,4 +94,4 @@ PY
 done
 
 "$MEMORY" >"$out/memory.csv"
-python3 "$bench/build_cost_report.py" "$out"
+python3 "$here/build_cost_report.py" "$out"

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Tables and a plot of what the firewall saves the build, from the files
-that bench/build_cost.sh writes into OUT: hyperfine's JSON, the units that
-each build compiles, the headers' preprocessed sizes and the memory table.
+that bench/build_cost/build_cost.sh writes into OUT: hyperfine's JSON, the
+units that each build compiles, the headers' preprocessed sizes and the
+memory table.
 
 usage: build_cost_report.py OUT [SECOND_OUT]
 

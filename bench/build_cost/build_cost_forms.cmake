@@ -1,6 +1,6 @@
 # The forms of the record that the build-cost projects compare: for each, its
-# class, its header and unit (relative to bench/, or to the project for the
-# Handle form), whether its user calls initialize() and cleanup(), and the
+# class, its header and unit (relative to bench/forms/, or to the project for
+# the Handle form), whether its user calls initialize() and cleanup(), and the
 # files of a generated project that a change to the record edits. include() it.
 set(build_cost_forms handle owning in_place exposed)
 
