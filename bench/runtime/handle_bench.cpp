@@ -13,19 +13,15 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdio>
-#include <initializer_list>
 #include <iostream>
-#include <map>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Handle.h"
 #include "discarded_output.h"
 #include "in_place_handle.h"
 #include "owning_handle.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -33,7 +29,13 @@ namespace {
 constexpr const char* kBuild = HANDLE_BENCH_BUILD;
 
 // Each form's name in the cases and in the table, with the build's suffix.
-std::string form_name(const char* form) { return std::string(form) + kBuild; }
+std::string form_name(const std::string& form) { return form + kBuild; }
+
+// The forms that this benchmark times, each with its cases below, in the
+// order of the table's columns. Not the build-cost list
+// (bench/build_cost/build_cost_forms.cmake), which holds the exposed form as
+// well: that form is weighed for what its header costs the build, and is not
+// timed here.
 constexpr std::array<const char*, 3> kForms = {"handle", "owning", "in_place"};
 
 // The same two fields as the hidden record, in plain sight.
@@ -132,77 +134,6 @@ void LifePlain(benchmark::State& state) {
   benchmark::DoNotOptimize(n);
 }
 
-// The report that the library's own flags ask for (--benchmark_format and
-// the rest), unchanged. With the console format, a table follows it: for each
-// case, the plain record's time and each form's, with its ratio to the plain
-// record's. Other formats are read by programs, so nothing is added to them.
-// Cases are named "<case>/<form>".
-class RatioReporter : public benchmark::BenchmarkReporter {
- public:
-  RatioReporter()
-      : display_(benchmark::CreateDefaultDisplayReporter()),
-        for_people_(dynamic_cast<benchmark::ConsoleReporter*>(display_.get()) != nullptr) {}
-
-  bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    display_->ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        nanoseconds_[run.benchmark_name()] =
-            run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-            benchmark::GetTimeUnitMultiplier(run.time_unit);
-      }
-    }
-  }
-
-  void Finalize() override {
-    display_->Finalize();
-    if (for_people_) {
-      print_ratios(display_->GetOutputStream());
-    }
-  }
-
- private:
-  // One line of the table, into `out`.
-  template <typename... Fields>
-  static void print_line(std::ostream& out, const char* format, Fields... fields) {
-    constexpr std::size_t kLineCapacity = 160;  // wider than any line of the table
-    std::array<char, kLineCapacity> line{};
-    std::snprintf(line.data(), line.size(), format, fields...);
-    out << line.data();
-  }
-
-  void print_ratios(std::ostream& out) const {
-    print_line(out, "\n%-12s %10s", "case", "plain ns");
-    for (const char* form : kForms) {
-      print_line(out, " %18s %8s", (form_name(form) + " ns").c_str(), "ratio");
-    }
-    out << "\n";
-    for (const char* name : {"change_read", "life"}) {
-      const auto plain = nanoseconds_.find(std::string(name) + "/plain");
-      if (plain == nanoseconds_.end()) {
-        continue;
-      }
-      print_line(out, "%-12s %10.2f", name, plain->second);
-      for (const char* form : kForms) {
-        const auto measured = nanoseconds_.find(std::string(name) + "/" + form_name(form));
-        if (measured == nanoseconds_.end()) {
-          print_line(out, " %18s %8s", "-", "-");
-        } else {
-          print_line(out, " %18.2f %8.2f", measured->second, measured->second / plain->second);
-        }
-      }
-      out << "\n";
-    }
-    out << std::flush;
-  }
-
-  std::unique_ptr<benchmark::BenchmarkReporter> display_;
-  bool for_people_;
-  std::map<std::string, double> nanoseconds_;
-};
-
 }  // namespace
 
 BENCHMARK(ChangeReadHandle)->Name("change_read/" + form_name("handle"));
@@ -219,7 +150,11 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
   }
-  RatioReporter reporter;
+  std::vector<std::string> forms(kForms.begin(), kForms.end());
+  for (std::string& form : forms) {
+    form = form_name(form);
+  }
+  RatioReporter reporter({"change_read", "life"}, forms);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
