@@ -1,8 +1,9 @@
 #!/bin/sh
 # Measures what the firewall saves the build, with hyperfine. For N clients
-# (10, 100 and 1000 unless given) of each form of the record, in a project of
-# its own (make_build_cost_project.cmake), built with Ninja, Release and the
-# system's own settings:
+# (10, 100 and 1000 unless given) of each form of the record
+# (build_cost_forms.cmake), in a project of its own
+# (make_build_cost_project.cmake), built with Ninja, Release and the system's
+# own settings:
 #   - a clean build;
 #   - the rebuild after each change to the record (build_cost_edit.cmake),
 #     which hyperfine's --prepare applies, after restoring and rebuilding the
@@ -27,7 +28,7 @@ out=$(mkdir -p "$1" && cd "$1" && pwd)
 shift
 [ "$#" -ge 1 ] || set -- 10 100 1000
 : "${CXX:=g++}" "${RUNS:=3}" "${MEMORY:=$source_dir/build/bench/bin/handle_memory}"
-forms="handle owning in_place exposed"
+forms=$(cmake -P "$here/build_cost_forms.cmake")
 mkdir -p "$out/json" "$out/projects" "$out/header"
 rm -f "$out/units.csv" "$out/preprocessed.csv"
 

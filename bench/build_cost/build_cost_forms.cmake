@@ -1,8 +1,14 @@
-# The forms of the record that the build-cost projects compare: for each, its
-# class, its header and unit (relative to bench/forms/, or to the project for
-# the Handle form), whether its user calls initialize() and cleanup(), and the
-# files of a generated project that a change to the record edits. include() it.
+# The forms of the record that the build-cost projects compare, the one list
+# of them: the build-cost tests take it, build_cost.sh asks for it, and its
+# report takes the forms from what it measured. For each form, its class, its
+# header and unit (relative to bench/forms/, or to the project for the Handle
+# form), whether its user calls initialize() and cleanup(), and the files of a
+# generated project that a change to the record edits. include() it; run as a
+# script, `cmake -P build_cost_forms.cmake`, it prints the forms' names on one
+# line, separated by spaces.
 set(build_cost_forms handle owning in_place exposed)
+# The forms as a usage line offers them: handle|owning|...
+list(JOIN build_cost_forms "|" build_cost_forms_usage)
 
 # Sets `var` to the name of client `i` of a generated project: client_0001...
 function(build_cost_client i var)
@@ -36,3 +42,8 @@ set(build_cost_header_exposed exposed_handle.h)
 set(build_cost_unit_exposed exposed_handle.cpp)
 set(build_cost_explicit_exposed TRUE)
 set(build_cost_edited_exposed form/exposed_handle.h)
+
+# Run as a script, not included: the names, for build_cost.sh.
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E echo ${build_cost_forms})
+endif()

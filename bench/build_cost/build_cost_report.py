@@ -17,9 +17,13 @@ import os
 import subprocess
 import sys
 
-FORMS = ["handle", "owning", "in_place", "exposed"]
-NAMES = {"handle": "`Handle`", "owning": "owning", "in_place": "in place", "exposed": "exposed"}
 CHANGES = [("reorder", "fields reordered"), ("grow", "a field added")]
+
+
+def display_name(form):
+    """A form's name in the tables and the plot: `Handle` for the Handle
+    form, the others' own names with spaces for underscores."""
+    return "`Handle`" if form == "handle" else form.replace("_", " ")
 
 
 def load(out):
@@ -34,25 +38,28 @@ def load(out):
             (r["mean"], r["user"] + r["system"]) for r in results
         ]
     units = {(f, int(n), k): int(c) for f, n, k, c in rows("units.csv")}
+    # The forms in the order that build_cost.sh measured them, that of
+    # build_cost_forms.cmake.
+    forms = list(dict.fromkeys(f for f, _, _, _ in rows("units.csv")))
     sizes = {(f, u): (int(l), int(b)) for f, u, l, b in rows("preprocessed.csv")}
     memory = [r for r in rows("memory.csv")][1:]
     counts = sorted({n for (_, n, _) in units})
-    return times, units, sizes, memory, counts
+    return times, units, sizes, memory, counts, forms
 
 
 def ms(seconds):
     return f"{seconds * 1000:,.0f} ms" if seconds >= 0.1 else f"{seconds * 1000:.1f} ms"
 
 
-def builds_table(times, units, counts):
+def builds_table(times, units, counts, forms):
     print("| N | form | clean build: wall, CPU | " +
           " | ".join(f"{title}: wall, CPU, units" for _, title in CHANGES) +
           " | rebuild over `Handle`'s |")
     print("|---|---|---|" + "---|" * len(CHANGES) + "---|")
     for n in counts:
-        for form in FORMS:
+        for form in forms:
             wall, cpu = times[f"{form}-{n}-clean"][0]
-            cells = [str(n), NAMES[form], f"{ms(wall)}, {ms(cpu)}"]
+            cells = [str(n), display_name(form), f"{ms(wall)}, {ms(cpu)}"]
             ratios = []
             for change, _ in CHANGES:
                 wall, cpu = times[f"{form}-{n}-{change}"][0]
@@ -62,13 +69,13 @@ def builds_table(times, units, counts):
             print("| " + " | ".join(cells) + " |")
 
 
-def header_table(times, sizes):
+def header_table(times, sizes, forms):
     print("| form | preprocessed: lines, bytes | compile of the unit | of an empty unit | difference |")
     print("|---|---|---|---|---|")
-    for form in FORMS:
+    for form in forms:
         lines, size = sizes[(form, "header_only")]
         (unit, _), (empty, _) = times[f"{form}-header"]
-        print(f"| {NAMES[form]} | {lines:,}, {size:,} | {ms(unit)} | {ms(empty)} | {ms(unit - empty)} |")
+        print(f"| {display_name(form)} | {lines:,}, {size:,} | {ms(unit)} | {ms(empty)} | {ms(unit - empty)} |")
     lines, size = sizes[("handle", "empty")]
     print(f"\nThe empty unit preprocesses to {lines:,} lines, {size:,} bytes.")
 
@@ -81,16 +88,16 @@ def memory_table(memory):
         print(f"| {form} | {size} bytes | {count:,} | {int(asked) / count:g} bytes | {int(heap) / count:g} bytes |")
 
 
-def plot(out, times, counts):
+def plot(out, times, counts, forms):
     data = os.path.join(out, "build-cost.dat")
     with open(data, "w") as f:
         for change, _ in CHANGES:
-            f.write(f"# {change}: N " + " ".join(FORMS) + "\n")
+            f.write(f"# {change}: N " + " ".join(forms) + "\n")
             for n in counts:
-                f.write(f"{n} " + " ".join(f"{times[f'{form}-{n}-{change}'][0][0]:.6f}" for form in FORMS) + "\n")
+                f.write(f"{n} " + " ".join(f"{times[f'{form}-{n}-{change}'][0][0]:.6f}" for form in forms) + "\n")
             f.write("\n\n")
-    lines = ", ".join(f"'{data}' index INDEX using 1:{i + 2} with linespoints pointtype 7 pointsize 0.7 title '{NAMES[form].strip('`')}'"
-                      for i, form in enumerate(FORMS))
+    lines = ", ".join(f"'{data}' index INDEX using 1:{i + 2} with linespoints pointtype 7 pointsize 0.7 title '{display_name(form).strip('`')}'"
+                      for i, form in enumerate(forms))
     script = [
         "set terminal svg size 960,420 dynamic font 'sans,12'",
         f"set output '{os.path.join(out, 'build-cost.svg')}'",
@@ -118,15 +125,15 @@ def spread(first, second):
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
-    times, units, sizes, memory, counts = load(sys.argv[1])
+    times, units, sizes, memory, counts, forms = load(sys.argv[1])
     print("## Builds\n")
-    builds_table(times, units, counts)
+    builds_table(times, units, counts, forms)
     print("\n## One unit that includes only the form's header\n")
-    header_table(times, sizes)
+    header_table(times, sizes, forms)
     if memory:
         print("\n## Memory per live record\n")
         memory_table(memory)
-    plot(sys.argv[1], times, counts)
+    plot(sys.argv[1], times, counts, forms)
     if len(sys.argv) == 3:
         print("\n## Spread between the two runs\n")
         spread(times, load(sys.argv[2])[0])

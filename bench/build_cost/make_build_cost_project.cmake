@@ -16,7 +16,7 @@
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/build_cost_forms.cmake")
 if(NOT FORM IN_LIST build_cost_forms OR NOT N GREATER 0)
-  message(FATAL_ERROR "usage: -DFORM=handle|owning|in_place|exposed -DN=count -DOUT=... -DSOURCE_DIR=...")
+  message(FATAL_ERROR "usage: -DFORM=${build_cost_forms_usage} -DN=count -DOUT=... -DSOURCE_DIR=...")
 endif()
 file(REMOVE_RECURSE "${OUT}")
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
