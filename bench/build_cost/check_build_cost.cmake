@@ -15,9 +15,11 @@ include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
 set(project "${WORK_DIR}/project")
 handle_run(${CMAKE_COMMAND} "-DSOURCE_DIR=${SOURCE_DIR}" -DFORM=${FORM} -DN=${N} "-DOUT=${project}"
            -P "${CMAKE_CURRENT_LIST_DIR}/make_build_cost_project.cmake")
-handle_run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" -G Ninja "-DCMAKE_MAKE_PROGRAM=${NINJA}"
-           "-DCMAKE_CXX_COMPILER=${CXX}" -DCMAKE_BUILD_TYPE=Release)
-handle_run("${NINJA}" -C "${project}/build")
+# Configured with Ninja, whose plan is read below, and CXX, as
+# handle_configure_options reads them.
+set(GENERATOR Ninja)
+set(MAKE_PROGRAM "${NINJA}")
+handle_build_copy("${project}" "${project}/build" OPTIONS -DCMAKE_BUILD_TYPE=Release)
 
 # A second's pause, so that even a file system with coarse timestamps sees
 # the edited file as newer than what was built from it.
