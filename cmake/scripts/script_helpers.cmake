@@ -103,18 +103,43 @@ function(handle_configure_options var)
   set(${var} "${options}" PARENT_SCOPE)
 endfunction()
 
-# Configures the project in `source` into the build folder `build` with the
-# options of handle_configure_options and the further options in OPTIONS,
-# builds it and, given PREFIX, installs it there. Fails with all that a step
-# printed if it fails; sets `out` to what the last step printed.
-function(handle_build_copy source build)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "PREFIX" "OPTIONS")
+# Sets `var` to the options of handle_configure_options less this project's
+# own settings (-DHANDLE_...), for a project that uses this one, as a package
+# or a subproject: it builds with the same compiler, toolchain and generator,
+# and a setting of this project's could only reach, and change, the copy it
+# takes in.
+function(handle_consumer_options var)
   handle_configure_options(options)
-  handle_run(${CMAKE_COMMAND} -S "${source}" -B "${build}" ${options} ${arg_OPTIONS})
+  list(FILTER options EXCLUDE REGEX "^-DHANDLE_")
+  set(${var} "${options}" PARENT_SCOPE)
+endfunction()
+
+# Configures the CMake project in `source` into the build folder `build` with
+# exactly the options in OPTIONS, builds it and, given PREFIX, installs it
+# there. Fails with all that a step printed if it fails; sets `out` to what
+# the last step printed.
+function(handle_build_project source build)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "PREFIX" "OPTIONS")
+  handle_run(${CMAKE_COMMAND} -S "${source}" -B "${build}" ${arg_OPTIONS})
   handle_run(${CMAKE_COMMAND} --build "${build}")
   if(DEFINED arg_PREFIX)
     handle_run(${CMAKE_COMMAND} --install "${build}" --prefix "${arg_PREFIX}")
   endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+# Configures a copy of this project in `source` into the build folder `build`
+# with the options of handle_configure_options and the further options in
+# OPTIONS, builds it and, given PREFIX, installs it there, as
+# handle_build_project does, failing and setting `out` as it does.
+function(handle_build_copy source build)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "PREFIX" "OPTIONS")
+  handle_configure_options(options)
+  set(install "")
+  if(DEFINED arg_PREFIX)
+    set(install PREFIX "${arg_PREFIX}")
+  endif()
+  handle_build_project("${source}" "${build}" ${install} OPTIONS ${options} ${arg_OPTIONS})
   set(out "${out}" PARENT_SCOPE)
 endfunction()
 
