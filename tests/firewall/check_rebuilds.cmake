@@ -13,9 +13,10 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
 handle_copy_sources("${copy}")
 
-handle_run(${CMAKE_COMMAND} -S "${copy}" -B "${build}" -G Ninja "-DCMAKE_MAKE_PROGRAM=${NINJA}"
-           "-DCMAKE_CXX_COMPILER=${CXX}" -DBUILD_TESTING=OFF)
-handle_run(${NINJA} -C "${build}")
+# The copy builds with Ninja, whose plan the check reads.
+set(GENERATOR Ninja)
+set(MAKE_PROGRAM "${NINJA}")
+handle_build_copy("${copy}" "${build}" OPTIONS -DBUILD_TESTING=OFF)
 
 # The one file of the system that defines the record, wherever that is.
 file(GLOB units RELATIVE "${copy}" "${copy}/src/*.h" "${copy}/src/*.cpp")

@@ -13,7 +13,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
 set(build "${WORK_DIR}/build")
 file(REMOVE_RECURSE "${WORK_DIR}")
 
-handle_configure_options(options)
+set(options "")
 if(FORMAT STREQUAL "pe")
   set(check pe "${TOOL}")
   set(defaults_off "-Wl,--disable-dynamicbase,--disable-nxcompat")
@@ -26,9 +26,8 @@ else()
     list(APPEND wanted "IBT and SHSTK")
   endif()
 endif()
-handle_run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${build}" ${options} -DCMAKE_BUILD_TYPE=Release
-           "-DBUILD_SHARED_LIBS=${SHARED}" -DHANDLE_HARDENING=OFF -DBUILD_TESTING=OFF)
-handle_run(${CMAKE_COMMAND} --build "${build}")
+handle_build_copy("${SOURCE_DIR}" "${build}" OPTIONS ${options} -DCMAKE_BUILD_TYPE=Release
+                  "-DBUILD_SHARED_LIBS=${SHARED}" -DHANDLE_HARDENING=OFF -DBUILD_TESTING=OFF)
 
 # The files that hardening.built checks in the real build.
 file(GLOB files LIST_DIRECTORIES false "${build}/bin/UseHandle" "${build}/bin/UseHandle.exe")

@@ -17,15 +17,15 @@ set(prefix /usr)
 set(libdir /usr/lib64)
 set(includedir /opt/handle-dev/include)
 
-handle_configure_options(options)
+set(options "")
 if(GTEST_SOURCE_DIR)
   list(APPEND options "-DHANDLE_GTEST_SOURCE_DIR=${GTEST_SOURCE_DIR}")
 endif()
-handle_run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${build}" ${options} -DCMAKE_BUILD_TYPE=RelWithDebInfo
-           -DBUILD_SHARED_LIBS=ON -DBUILD_TESTING=ON -DCMAKE_SKIP_INSTALL_RPATH=ON
-           "-DCMAKE_INSTALL_PREFIX=${prefix}" "-DCMAKE_INSTALL_BINDIR=${prefix}/bin"
-           "-DCMAKE_INSTALL_LIBDIR=${libdir}" "-DCMAKE_INSTALL_INCLUDEDIR=${includedir}")
-handle_run(${CMAKE_COMMAND} --build "${build}")
+handle_build_copy("${SOURCE_DIR}" "${build}"
+                  OPTIONS ${options} -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_SHARED_LIBS=ON -DBUILD_TESTING=ON
+                          -DCMAKE_SKIP_INSTALL_RPATH=ON "-DCMAKE_INSTALL_PREFIX=${prefix}"
+                          "-DCMAKE_INSTALL_BINDIR=${prefix}/bin" "-DCMAKE_INSTALL_LIBDIR=${libdir}"
+                          "-DCMAKE_INSTALL_INCLUDEDIR=${includedir}")
 # The suite in that tree, less the tests that build copies of their own
 # (label copy), which their own settings configure, this one among them, and
 # the release packages' tests (label release), which try the packages of an

@@ -17,13 +17,9 @@ file(MAKE_DIRECTORY "${WORK_DIR}")
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/use_package.cmake")
-handle_configure_options(configure_options)
-list(APPEND configure_options -DCMAKE_BUILD_TYPE=Release)
-
-handle_run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${build}" ${configure_options}
-           "-DBUILD_SHARED_LIBS=${SHARED}" "-DHANDLE_HARDENING=${HARDENING}" -DBUILD_TESTING=OFF)
-handle_run(${CMAKE_COMMAND} --build "${build}")
-handle_run(${CMAKE_COMMAND} --install "${build}" --prefix "${staging}")
+handle_build_copy("${SOURCE_DIR}" "${build}" PREFIX "${staging}"
+                  OPTIONS -DCMAKE_BUILD_TYPE=Release "-DBUILD_SHARED_LIBS=${SHARED}"
+                          "-DHANDLE_HARDENING=${HARDENING}" -DBUILD_TESTING=OFF)
 message(STATUS "installed:\n${out}")
 file(RENAME "${staging}" "${prefix}")
 
