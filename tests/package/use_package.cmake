@@ -41,8 +41,7 @@ function(handle_use_package prefix)
   # level to it, and by a plain compiler command with what pkg-config says.
   # level.cpp fails to compile unless the build is at the level it asks for.
   set(consumer "${HANDLE_PACKAGE_TESTS}/consumer")
-  handle_configure_options(consumer_options)
-  list(FILTER consumer_options EXCLUDE REGEX "^-DHANDLE_")
+  handle_consumer_options(consumer_options)
   list(APPEND consumer_options -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=${prefix}"
                                "-DCLIENT_SOURCE=${SOURCE_DIR}/src/UseHandle.cpp" "-DWARNINGS=${WARNINGS}")
   set(ENV{PKG_CONFIG_PATH} "${prefix}/lib/pkgconfig")
@@ -63,9 +62,8 @@ function(handle_use_package prefix)
     set(level "${CMAKE_MATCH_1}")
     set(std_flag "${CMAKE_MATCH_2}")
     set(dir "${WORK_DIR}/consumer-c++${level}")
-    handle_run(${CMAKE_COMMAND} -S "${consumer}" -B "${dir}" ${consumer_options} -DHANDLE_VERSION=1.0
-               "-DCONSUMER_CXX_STANDARD=${level}")
-    handle_run(${CMAKE_COMMAND} --build "${dir}")
+    handle_build_project("${consumer}" "${dir}"
+                         OPTIONS ${consumer_options} -DHANDLE_VERSION=1.0 "-DCONSUMER_CXX_STANDARD=${level}")
     handle_expect_the_line("${dir}/consumer")
 
     set(plain "${WORK_DIR}/consumer-pkg-config-c++${level}")

@@ -96,16 +96,14 @@ elseif(KIND STREQUAL "zip")
 
   # The consumer, built against the unpacked tree. A static package brings
   # no C++ runtime, so its users link theirs statically too.
-  handle_configure_options(options)
-  list(FILTER options EXCLUDE REGEX "^-DHANDLE_")
+  handle_consumer_options(options)
   if(NOT SHARED)
     list(APPEND options -DCMAKE_EXE_LINKER_FLAGS=-static)
   endif()
   set(consumer "${WORK_DIR}/consumer")
-  handle_run(${CMAKE_COMMAND} -S "${CMAKE_CURRENT_LIST_DIR}/../package/consumer" -B "${consumer}" ${options}
-             -DCMAKE_BUILD_TYPE=Release "-DHandle_DIR=${drive}/${top}/lib/cmake/Handle" -DHANDLE_VERSION=1.0
-             "-DCLIENT_SOURCE=${SOURCE_DIR}/src/UseHandle.cpp")
-  handle_run(${CMAKE_COMMAND} --build "${consumer}")
+  handle_build_project("${CMAKE_CURRENT_LIST_DIR}/../package/consumer" "${consumer}"
+                       OPTIONS ${options} -DCMAKE_BUILD_TYPE=Release "-DHandle_DIR=${drive}/${top}/lib/cmake/Handle"
+                               -DHANDLE_VERSION=1.0 "-DCLIENT_SOURCE=${SOURCE_DIR}/src/UseHandle.cpp")
   # Beside the package's DLLs, as its user ships a program.
   file(COPY_FILE "${consumer}/consumer.exe" "${drive}/${top}/bin/consumer.exe")
   expect_the_line("C:\\${top}\\bin\\consumer.exe")

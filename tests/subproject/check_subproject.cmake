@@ -19,12 +19,10 @@ if(WAY STREQUAL "fetchcontent")
   handle_run(${CMAKE_COMMAND} -E chdir "${WORK_DIR}" ${CMAKE_COMMAND} -E tar czf "${archive}" handle)
   list(APPEND way_options "-DHANDLE_URL=file://${archive}")
 endif()
-handle_configure_options(options)
-list(FILTER options EXCLUDE REGEX "^-DHANDLE_")
-list(APPEND options ${way_options} -DCMAKE_BUILD_TYPE=Release "-DCLIENT_SOURCE=${SOURCE_DIR}/src/UseHandle.cpp")
-
-handle_run(${CMAKE_COMMAND} -S "${CMAKE_CURRENT_LIST_DIR}/parent" -B "${build}" ${options})
-handle_run(${CMAKE_COMMAND} --build "${build}")
+handle_consumer_options(options)
+handle_build_project("${CMAKE_CURRENT_LIST_DIR}/parent" "${build}"
+                     OPTIONS ${options} ${way_options} -DCMAKE_BUILD_TYPE=Release
+                             "-DCLIENT_SOURCE=${SOURCE_DIR}/src/UseHandle.cpp")
 handle_run(sh "${CMAKE_CURRENT_LIST_DIR}/../program/check_run.sh" plain lf "${build}/parent_app")
 message(STATUS "the parent's client, linked with Handle::handle: ${out}")
 
