@@ -34,6 +34,12 @@ function(handle_harden how)
       if(how STREQUAL "COMPILE_AND_LINK")
         set(CMAKE_REQUIRED_LINK_OPTIONS "${flag}")
       endif()
+      # clang takes a flag that does nothing for its target, such as
+      # -fstack-clash-protection for Windows, with only a warning that the
+      # flag is unused: a refusal.
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        set(CMAKE_REQUIRED_FLAGS -Werror=unused-command-line-argument)
+      endif()
       check_cxx_compiler_flag("${flag}" ${accepted})
     endif()
     if(NOT ${accepted})
