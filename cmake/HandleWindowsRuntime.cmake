@@ -11,18 +11,15 @@ endif()
 
 # The toolchain's DLLs, the C++ runtime among them.
 #
-# Sets HANDLE_MINGW_RUNTIME_DIRS, the folders of the compiler's library
-# search path that hold DLLs, where the runtime dependencies of what the
-# project builds are found, and HANDLE_MINGW_RUNTIME_DLLS, the names of the
-# DLLs in them. In a shared build, the tests' emulator is told the folders,
-# as Windows would find them on PATH.
-execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-search-dirs
-                OUTPUT_VARIABLE search_dirs RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${CMAKE_CXX_COMPILER} -print-search-dirs failed (${status})")
-endif()
-string(REGEX MATCH "\nlibraries: =([^\n]*)" search_dirs "\n${search_dirs}")
-string(REPLACE ":" ";" search_dirs "${CMAKE_MATCH_1}")
+# Sets HANDLE_MINGW_RUNTIME_DIRS, the folders that the compiler's links
+# search for libraries and that hold DLLs, where the runtime dependencies of
+# what the project builds are found, and HANDLE_MINGW_RUNTIME_DLLS, the names
+# of the DLLs in them. The folders are those that CMake read from the link
+# line of its own probe, CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES: the compiler's
+# own, and those that the toolchain file names (clang links g++'s runtime
+# from g++'s folder). In a shared build, the tests' emulator is told the
+# folders, as Windows would find them on PATH.
+set(search_dirs ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
 set(HANDLE_MINGW_RUNTIME_DIRS "")
 set(HANDLE_MINGW_RUNTIME_DLLS "")
 foreach(dir IN LISTS search_dirs)
