@@ -101,6 +101,15 @@ function(handle_configure_options var)
   set(${var} "${options}" PARENT_SCOPE)
 endfunction()
 
+# Adds the link flags in ARGN to every build that the script configures from
+# here on, after those of its toolchain file: through LDFLAGS, which CMake
+# appends to them, where a CMAKE_<TYPE>_LINKER_FLAGS on the command line would
+# replace them (and with them the folders that clang's toolchain links from).
+function(handle_add_link_flags)
+  list(JOIN ARGN " " flags)
+  set(ENV{LDFLAGS} "$ENV{LDFLAGS} ${flags}")
+endfunction()
+
 # Sets `var` to the options of handle_configure_options less this project's
 # own settings (-DHANDLE_...), for a project that uses this one, as a package
 # or a subproject: it builds with the same compiler, toolchain and generator,

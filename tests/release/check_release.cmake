@@ -98,7 +98,7 @@ elseif(KIND STREQUAL "zip")
   # no C++ runtime, so its users link theirs statically too.
   handle_consumer_options(options)
   if(NOT SHARED)
-    list(APPEND options -DCMAKE_EXE_LINKER_FLAGS=-static)
+    handle_add_link_flags(-static)
   endif()
   set(consumer "${WORK_DIR}/consumer")
   handle_build_project("${CMAKE_CURRENT_LIST_DIR}/../package/consumer" "${consumer}"
