@@ -17,7 +17,10 @@ struct Body;
 // life explicitly, keeping to the order that each operation states, and Handle
 // checks nothing. A Handle is fresh when it comes into existence, live after
 // initialize(), and released after cleanup(). Ending the Handle object's own
-// life does nothing to the record.
+// life does nothing to the record, and a copy of a Handle shares its record:
+// once one of them is cleaned up, both are released. Distinct Handles may be
+// used from distinct threads at once; one Handle used from two threads at once
+// needs its users' own synchronisation.
 // cppcheck-suppress noConstructor ; by design: initialize() sets smile, not a constructor
 class Handle {
  public:
@@ -38,7 +41,9 @@ class Handle {
 
   // Writes "Deleting smile..." and a newline to std::cout, flushes it, and only
   // then releases the record. The state of the stream is not examined: a
-  // failed write is not reported and the record is released all the same.
+  // failed write is not reported and the record is released all the same. The
+  // text and the newline are two writes, so cleanups in other threads may
+  // write between them.
   // Before: the Handle is live. After: the Handle is released; initialize()
   // may make it live again.
   HANDLE_EXPORT void cleanup();
