@@ -27,15 +27,20 @@ endforeach()
 set(HANDLE_BASIC_WARNINGS -Wall -Wextra -Wpedantic)
 set(HANDLE_SANITIZER_FLAGS
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+set(HANDLE_THREAD_SANITIZER_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
 
 # Usage requirements shared by every target: the language level and, when
-# HANDLE_SANITIZE or HANDLE_COVERAGE is on, the instrumentation, which must
-# reach every object and the link alike.
+# HANDLE_SANITIZE, HANDLE_SANITIZE_THREAD or HANDLE_COVERAGE is on, the
+# instrumentation, which must reach every object and the link alike.
 add_library(handle_build_options INTERFACE)
 target_compile_features(handle_build_options INTERFACE cxx_std_${HANDLE_CXX_STANDARD})
 if(HANDLE_SANITIZE)
   target_compile_options(handle_build_options INTERFACE ${HANDLE_SANITIZER_FLAGS})
   target_link_options(handle_build_options INTERFACE ${HANDLE_SANITIZER_FLAGS})
+endif()
+if(HANDLE_SANITIZE_THREAD)
+  target_compile_options(handle_build_options INTERFACE ${HANDLE_THREAD_SANITIZER_FLAGS})
+  target_link_options(handle_build_options INTERFACE ${HANDLE_THREAD_SANITIZER_FLAGS})
 endif()
 if(HANDLE_COVERAGE)
   target_compile_options(handle_build_options INTERFACE --coverage)

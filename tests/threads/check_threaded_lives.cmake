@@ -1,0 +1,77 @@
+# Runs ThreadedLives THREADS LIVES and passes when it exits 0 with nothing on
+# standard error: every thread read back what its own Handle held, and no
+# sanitizer reported a race. With OUTPUT=ON it also checks what the guide
+# (docs/apply.md) says of standard output when cleanups run in several threads
+# at once: it holds every text "Deleting smile..." whole, THREADS * LIVES of
+# them, and as many line ends, and nothing else; a thread writes its text
+# before its line end, so no line end comes before as many texts as line ends
+# so far. A text may follow another before its line end: lines may interleave.
+#
+# usage: cmake -DTHREADS=N -DLIVES=N -DLINE_END=lf|crlf [-DOUTPUT=ON]
+#              -P check_threaded_lives.cmake -- COMMAND...
+#   COMMAND  ThreadedLives, after its emulator, if any
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
+handle_arguments_after_separator(command)
+if(NOT command OR NOT THREADS MATCHES "^[1-9][0-9]*$" OR NOT LIVES MATCHES "^[1-9][0-9]*$")
+  message(FATAL_ERROR "usage: cmake -DTHREADS=N -DLIVES=N -DLINE_END=lf|crlf [-DOUTPUT=ON] "
+                      "-P check_threaded_lives.cmake -- COMMAND...")
+endif()
+if(LINE_END STREQUAL "lf")
+  set(line_end "\n")
+elseif(LINE_END STREQUAL "crlf")
+  set(line_end "\r\n")
+else()
+  message(FATAL_ERROR "LINE_END must be lf or crlf, not '${LINE_END}'")
+endif()
+
+execute_process(COMMAND ${command} ${THREADS} ${LIVES} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT status STREQUAL "0" OR NOT err STREQUAL "")
+  message(FATAL_ERROR "${THREADS} threads of ${LIVES} lives each: status ${status}, expected 0 "
+                      "with nothing on standard error; standard error:\n${err}")
+endif()
+message(STATUS "${THREADS} threads of ${LIVES} lives each: status 0, nothing on standard error")
+if(NOT OUTPUT)
+  return()
+endif()
+
+# Reads the output a token at a time: a whole text, a line end, or any other
+# single character, which fails the check. A ';' would split the list of
+# tokens, and a lone '[' would join those after it: each is read as '_',
+# which fails the check as well.
+set(text "Deleting smile...")
+string(REGEX REPLACE "[][;]" "_" out "${out}")
+string(REPLACE "." "\\." text_pattern "${text}")
+string(REGEX MATCHALL "${text_pattern}|${line_end}|." tokens "${out}")
+set(texts 0)
+set(line_ends 0)
+set(interleaved 0)
+set(previous "")
+set(at 0)
+foreach(token IN LISTS tokens)
+  if(token STREQUAL text)
+    math(EXPR texts "${texts} + 1")
+    if(previous STREQUAL text)
+      math(EXPR interleaved "${interleaved} + 1")
+    endif()
+  elseif(token STREQUAL line_end)
+    math(EXPR line_ends "${line_ends} + 1")
+    if(line_ends GREATER texts)
+      message(FATAL_ERROR "at byte ${at}: line end number ${line_ends} comes after only ${texts} texts")
+    endif()
+  else()
+    string(SUBSTRING "${out}" ${at} 40 near)
+    message(FATAL_ERROR "at byte ${at}: '${near}' is neither a whole text '${text}' nor a line end")
+  endif()
+  string(LENGTH "${token}" length)
+  math(EXPR at "${at} + ${length}")
+  set(previous "${token}")
+endforeach()
+math(EXPR expected "${THREADS} * ${LIVES}")
+if(NOT texts EQUAL expected OR NOT line_ends EQUAL expected)
+  message(FATAL_ERROR "standard output holds ${texts} texts and ${line_ends} line ends, "
+                      "expected ${expected} of each")
+endif()
+message(STATUS "standard output: ${texts} whole texts and ${line_ends} line ends, nothing else; "
+               "${interleaved} texts came right after another text, before its line end")
