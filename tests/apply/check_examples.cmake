@@ -1,0 +1,112 @@
+# Builds the code of the guide PAGE, as the page shows it. The page marks each
+# fenced block that is code, on the line right before it, with an HTML
+# comment, which the page does not show:
+#   <!-- compiled as DIR/FILE [and DIR/FILE...] -->
+#       the block is that file of the project DIR (before or after), which
+#       is configured and built with the strict WARNINGS as errors, static,
+#       and after also shared, and whose `client` must print exactly 640;
+#   <!-- fails to compile as NAME.cpp -->
+#       the block is a unit of its own, with the after project's headers in
+#       reach, which must not compile, and must fail because the record,
+#       WidgetRecord, is incomplete.
+# A marker that is not followed by a block fails the test, as does a block
+# that is written twice.
+#
+# usage: run by handle_add_build_test with -DPAGE=docs/apply.md
+#        -DCXX_FLAGS=... -DWARNINGS=...
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
+
+set(src "${WORK_DIR}/src")
+set(builds "${WORK_DIR}/build")
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(READ "${PAGE}" rest)
+
+# The blocks, in the order of the page.
+set(marker "<!-- (compiled|fails to compile) as ([^\n]*) -->")
+string(REGEX MATCHALL "${marker}" markers "${rest}")
+list(LENGTH markers marker_count)
+set(written "")
+set(failing "")
+while(TRUE)
+  string(REGEX MATCH "${marker}\n```[a-z]*\n" opening "${rest}")
+  if(NOT opening)
+    break()
+  endif()
+  set(kind "${CMAKE_MATCH_1}")
+  string(REPLACE " and " ";" paths "${CMAKE_MATCH_2}")
+  string(FIND "${rest}" "${opening}" at)
+  string(LENGTH "${opening}" length)
+  math(EXPR at "${at} + ${length}")
+  string(SUBSTRING "${rest}" ${at} -1 rest)
+  string(FIND "${rest}" "```" end)
+  if(end EQUAL -1)
+    message(FATAL_ERROR "${PAGE}: the block of '${opening}' is never closed")
+  endif()
+  string(SUBSTRING "${rest}" 0 ${end} block)
+  string(SUBSTRING "${rest}" ${end} -1 rest)
+  foreach(path IN LISTS paths)
+    if(kind STREQUAL "compiled" AND NOT path MATCHES "^(before|after)/[A-Za-z_.]+$")
+      message(FATAL_ERROR "${PAGE}: '${path}' is not a file of before/ or after/")
+    elseif(kind STREQUAL "fails to compile" AND NOT path MATCHES "^[a-z_]+\\.cpp$")
+      message(FATAL_ERROR "${PAGE}: '${path}' is not the name of a unit, NAME.cpp")
+    endif()
+    if(path IN_LIST written)
+      message(FATAL_ERROR "${PAGE}: two blocks are ${path}")
+    endif()
+    list(APPEND written "${path}")
+    if(kind STREQUAL "compiled")
+      file(WRITE "${src}/${path}" "${block}")
+    else()
+      file(WRITE "${src}/fails/${path}" "${block}")
+      list(APPEND failing "${path}")
+    endif()
+  endforeach()
+  math(EXPR marker_count "${marker_count} - 1")
+endwhile()
+if(NOT marker_count EQUAL 0)
+  message(FATAL_ERROR "${PAGE}: ${marker_count} of its markers are not followed by a fenced block")
+endif()
+message(STATUS "blocks of ${PAGE}: ${written}")
+
+# Each project, with the strict warnings as errors, at the build's own level.
+set(options "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} ${WARNINGS}" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+            "-DCMAKE_CXX_STANDARD=${CXX_STANDARD}" -DCMAKE_CXX_EXTENSIONS=OFF)
+foreach(build IN ITEMS before after after-shared)
+  string(REGEX REPLACE "-shared$" "" project "${build}")
+  if(build MATCHES "-shared$")
+    set(shared ON)
+  else()
+    set(shared OFF)
+  endif()
+  handle_build_copy("${src}/${project}" "${builds}/${build}" OPTIONS ${options} -DBUILD_SHARED_LIBS=${shared})
+  handle_run("${builds}/${build}/client")
+  if(NOT out STREQUAL "640\n")
+    message(FATAL_ERROR "${build}: the client printed '${out}', not 640 and a newline")
+  endif()
+  message(STATUS "${build}: built with the strict warnings as errors; the client printed 640")
+endforeach()
+# The SONAME that VERSION and SOVERSION give an ELF library.
+if(EXISTS "${builds}/after-shared/libwidget.so" AND NOT EXISTS "${builds}/after-shared/libwidget.so.1")
+  message(FATAL_ERROR "after-shared: libwidget.so has no libwidget.so.1, the name that its SONAME gives")
+endif()
+
+# The blocks that must not compile, each against the after project's headers
+# (widget_export.h is generated in its build folder), in the C locale, so that
+# the compiler's quotes are plain.
+if(NOT failing)
+  message(FATAL_ERROR "${PAGE}: no block is marked 'fails to compile'")
+endif()
+separate_arguments(flags UNIX_COMMAND "${CXX_FLAGS}")
+foreach(unit IN LISTS failing)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C "${CXX}" ${flags} -std=c++${CXX_STANDARD}
+                          -fsyntax-only "-I${src}/after" "-I${builds}/after" "${src}/fails/${unit}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(status EQUAL 0)
+    message(FATAL_ERROR "${unit}: compiled, but the page says that it does not")
+  endif()
+  if(NOT err MATCHES "incomplete type '(const )?(struct )?WidgetRecord'")
+    message(FATAL_ERROR "${unit}: did not compile, but not because WidgetRecord is incomplete:\n${out}${err}")
+  endif()
+  message(STATUS "${unit}: does not compile, because WidgetRecord is incomplete")
+endforeach()
