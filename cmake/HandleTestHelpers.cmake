@@ -54,6 +54,14 @@ function(handle_label_copy_test name)
   set_property(TEST ${name} APPEND PROPERTY LABELS copy)
 endfunction()
 
+# Sets `var` to -DRUN=..., which hands a CMake script run by a test the
+# command in ARGN (a launcher, a program and its arguments) as one list: an
+# argument after the script's name would be read by cmake itself (-L, -D).
+function(handle_script_command var)
+  list(JOIN ARGN "$<SEMICOLON>" command)
+  set(${var} "-DRUN=${command}" PARENT_SCOPE)
+endfunction()
+
 # Registers test `name`: building `target`, which the build leaves out, in
 # this build tree, in the C locale, so that the compilers' quotes are plain.
 # With FAILS_WITH, the build must fail with a message that matches that

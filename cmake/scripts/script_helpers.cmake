@@ -193,20 +193,3 @@ function(handle_expect_no_machine_names tree files)
     endforeach()
   endforeach()
 endfunction()
-
-# Sets `var` to the arguments that follow "--" on the command line of
-# `cmake -P SCRIPT -- ARGS...`: a command and its arguments, which may hold
-# any character, a ';' too, as one list.
-function(handle_arguments_after_separator var)
-  set(arguments "")
-  set(after FALSE)
-  math(EXPR last "${CMAKE_ARGC} - 1")
-  foreach(i RANGE ${last})
-    if(after)
-      list(APPEND arguments "${CMAKE_ARGV${i}}")
-    elseif(CMAKE_ARGV${i} STREQUAL "--")
-      set(after TRUE)
-    endif()
-  endforeach()
-  set(${var} "${arguments}" PARENT_SCOPE)
-endfunction()

@@ -8,10 +8,10 @@
 # another block, fails the test.
 #
 # usage: cmake -DMISUSE=copy_releases_twice|no_cleanup_leaks
-#              -DCHECKER=sanitizer|valgrind -P check_diagnostic.cmake -- COMMAND...
-#   COMMAND  the program, after its launcher (valgrind and its options), if any
+#              -DCHECKER=sanitizer|valgrind -DRUN=... -P check_diagnostic.cmake
+#   RUN      the program, after its launcher (valgrind and its options), if
+#            any, as a list (handle_script_command)
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
 
 # What each checker says of each misuse: the headline of its report, and the
 # line of that report after which the stack of the block's allocation comes.
@@ -29,16 +29,15 @@ endif()
 list(GET ${MISUSE}_${CHECKER} 0 headline)
 list(GET ${MISUSE}_${CHECKER} 1 opener)
 
-handle_arguments_after_separator(command)
-if(NOT command)
-  message(FATAL_ERROR "usage: cmake -DMISUSE=... -DCHECKER=... -P check_diagnostic.cmake -- COMMAND...")
+if(NOT RUN)
+  message(FATAL_ERROR "usage: cmake -DMISUSE=... -DCHECKER=... -DRUN=... -P check_diagnostic.cmake")
 endif()
 
 if(CHECKER STREQUAL "sanitizer")
   # Whatever the environment says, the leak check runs: a later option wins.
   set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=1")
 endif()
-execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND ${RUN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message(STATUS "the run ended with status ${status}; its standard error:\n${err}")
 
 if(status STREQUAL "0")

@@ -7,25 +7,15 @@
 # before its line end, so no line end comes before as many texts as line ends
 # so far. A text may follow another before its line end: lines may interleave.
 #
-# usage: cmake -DTHREADS=N -DLIVES=N -DLINE_END=lf|crlf [-DOUTPUT=ON]
-#              -P check_threaded_lives.cmake -- COMMAND...
-#   COMMAND  ThreadedLives, after its emulator, if any
+# usage: cmake -DTHREADS=N -DLIVES=N [-DOUTPUT=ON] -DRUN=... -P check_threaded_lives.cmake
+#   RUN      ThreadedLives, after its emulator, if any, as a list
+#            (handle_script_command)
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
-handle_arguments_after_separator(command)
-if(NOT command OR NOT THREADS MATCHES "^[1-9][0-9]*$" OR NOT LIVES MATCHES "^[1-9][0-9]*$")
-  message(FATAL_ERROR "usage: cmake -DTHREADS=N -DLIVES=N -DLINE_END=lf|crlf [-DOUTPUT=ON] "
-                      "-P check_threaded_lives.cmake -- COMMAND...")
-endif()
-if(LINE_END STREQUAL "lf")
-  set(line_end "\n")
-elseif(LINE_END STREQUAL "crlf")
-  set(line_end "\r\n")
-else()
-  message(FATAL_ERROR "LINE_END must be lf or crlf, not '${LINE_END}'")
+if(NOT RUN OR NOT THREADS MATCHES "^[1-9][0-9]*$" OR NOT LIVES MATCHES "^[1-9][0-9]*$")
+  message(FATAL_ERROR "usage: cmake -DTHREADS=N -DLIVES=N [-DOUTPUT=ON] -DRUN=... -P check_threaded_lives.cmake")
 endif()
 
-execute_process(COMMAND ${command} ${THREADS} ${LIVES} RESULT_VARIABLE status OUTPUT_VARIABLE out
+execute_process(COMMAND ${RUN} ${THREADS} ${LIVES} RESULT_VARIABLE status OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
 if(NOT status STREQUAL "0" OR NOT err STREQUAL "")
   message(FATAL_ERROR "${THREADS} threads of ${LIVES} lives each: status ${status}, expected 0 "
@@ -36,11 +26,12 @@ if(NOT OUTPUT)
   return()
 endif()
 
-# Reads the output a token at a time: a whole text, a line end, or any other
-# single character, which fails the check. A ';' would split the list of
-# tokens, and a lone '[' would join those after it: each is read as '_',
+# Reads the output a token at a time: a whole text, a line end (LF), or any
+# other single character, which fails the check. A ';' would split the list
+# of tokens, and a lone '[' would join those after it: each is read as '_',
 # which fails the check as well.
 set(text "Deleting smile...")
+set(line_end "\n")
 string(REGEX REPLACE "[][;]" "_" out "${out}")
 string(REPLACE "." "\\." text_pattern "${text}")
 string(REGEX MATCHALL "${text_pattern}|${line_end}|." tokens "${out}")
