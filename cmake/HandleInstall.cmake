@@ -2,12 +2,14 @@
 # package and handle.pc, the licence, and for a shared Windows build the
 # toolchain's runtime DLLs. Included only when HANDLE_INSTALL is on.
 #
-# Installed, in two parts, as a distribution splits a library's packages:
-# Runtime, the program and the versioned shared library; Development, the
-# headers, the link-time name of the library or the static library, and a
-# CMake package, found with find_package(Handle 1.0 CONFIG), that gives
-# Handle::handle, and handle.pc. Every path in it is relative to the prefix,
-# so the tree can be moved.
+# Installed in three parts, as a distribution splits a library's packages:
+# Runtime, the versioned shared library (and a shared Windows build's runtime
+# DLLs); Development, the headers, the link-time name of the library or the
+# static library, and a CMake package, found with
+# find_package(Handle 1.0 CONFIG), that gives Handle::handle, and handle.pc;
+# Program, the program, which does not belong in a package named after the
+# library's SONAME. Every path in it is relative to the prefix, so the tree
+# can be moved.
 include(CMakePackageConfigHelpers)
 set(package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/Handle")
 set(generated "${PROJECT_BINARY_DIR}/package")
@@ -27,11 +29,11 @@ if(MINGW AND BUILD_SHARED_LIBS)
   set(runtime_dependencies RUNTIME_DEPENDENCY_SET handle_runtime)
 endif()
 install(TARGETS handle_program ${runtime_dependencies}
-        RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Runtime)
+        RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Program)
 if(HANDLE_RUN_PATH AND NOT HANDLE_INSTALLED_RUN_PATH)
   # The build tree's run path, which the installed program goes without.
   install(CODE "file(RPATH_REMOVE FILE \"${installed_bin}/$<TARGET_FILE_NAME:handle_program>\")"
-          COMPONENT Runtime)
+          COMPONENT Program)
 endif()
 install(TARGETS handle EXPORT HandleTargets ${runtime_dependencies}
         RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT Runtime
@@ -63,10 +65,13 @@ if(runtime_dependencies)
 endif()
 install(FILES "${PROJECT_SOURCE_DIR}/src/Handle.h" "${PROJECT_BINARY_DIR}/src/handle_export.h"
         DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/handle" COMPONENT Development)
-# The licence goes with either part.
-foreach(component Runtime Development)
-  install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT ${component})
-endforeach()
+# The licence goes with each part; a Debian package carries it in its own
+# copyright file instead (HandleDebianPackages.cmake).
+if(NOT HANDLE_DEB_PACKAGES)
+  foreach(component Runtime Development Program)
+    install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT ${component})
+  endforeach()
+endif()
 install(EXPORT HandleTargets NAMESPACE Handle:: DESTINATION "${package_dir}" COMPONENT Development)
 configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/HandleConfig.cmake.in"
                               "${generated}/HandleConfig.cmake"
@@ -89,6 +94,12 @@ file(RELATIVE_PATH prefix_from_pc "${pc_dir}" "${CMAKE_INSTALL_PREFIX}")
 file(RELATIVE_PATH libdir_from_prefix "${CMAKE_INSTALL_PREFIX}" "${CMAKE_INSTALL_FULL_LIBDIR}")
 file(RELATIVE_PATH includedir_from_prefix "${CMAKE_INSTALL_PREFIX}" "${CMAKE_INSTALL_FULL_INCLUDEDIR}")
 string(REGEX REPLACE "/$" "" prefix_from_pc "${prefix_from_pc}")
+set(pc_prefix "\${pcfiledir}/${prefix_from_pc}")
+# A Debian package's tree is not moved, and pkg-config recognises the
+# system's library folder only by its own name: the prefix is written out.
+if(HANDLE_DEB_PACKAGES)
+  set(pc_prefix "${CMAKE_INSTALL_PREFIX}")
+endif()
 set(libs_private "")
 if(NOT BUILD_SHARED_LIBS)
   set(runtime ${CMAKE_CXX_IMPLICIT_LINK_LIBRARIES})

@@ -44,6 +44,24 @@ if(NOT PROJECT_IS_TOP_LEVEL)
 endif()
 
 option(HANDLE_BUILD_BENCHMARKS "Build the benchmarks (needs Google Benchmark)" OFF)
+
+# Debian's split of a shared library's packages, libhandle1, libhandle-dev
+# and the program's, made by CPack's DEB generator in place of the .tar.gz
+# (cmake/HandleDebianPackages.cmake). They install into the system's folders,
+# where the loader finds the library without a run path.
+option(HANDLE_DEB_PACKAGES "Make Debian packages of the shared library, its development files and the program" OFF)
+if(HANDLE_DEB_PACKAGES)
+  if(NOT BUILD_SHARED_LIBS OR NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    message(FATAL_ERROR "HANDLE_DEB_PACKAGES needs an ELF target and BUILD_SHARED_LIBS=ON")
+  endif()
+  if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    message(FATAL_ERROR "HANDLE_DEB_PACKAGES needs CMAKE_INSTALL_PREFIX=/usr, not '${CMAKE_INSTALL_PREFIX}'")
+  endif()
+  if(HANDLE_INSTALL_RPATH AND NOT CMAKE_SKIP_INSTALL_RPATH)
+    message(FATAL_ERROR "HANDLE_DEB_PACKAGES needs HANDLE_INSTALL_RPATH=OFF: the library is installed "
+                        "into the system's library folder")
+  endif()
+endif()
 option(HANDLE_IWYU "Run include-what-you-use on every unit as part of the build, findings errors" OFF)
 
 if(NOT BUILD_TESTING)

@@ -1,5 +1,6 @@
 # Release packages, made by CPack: for Windows an NSIS installer and a ZIP,
-# elsewhere a .tar.gz, each of the whole install, stripped, written to
+# elsewhere a .tar.gz, each of the whole install, or with HANDLE_DEB_PACKAGES
+# Debian's three packages of it (HandleDebianPackages.cmake), stripped, written to
 # packages/ in the build tree with a SHA-256 checksum file beside it. Name,
 # version, summary and licence come from the project; the installer installs
 # under Program Files by default, shows the licence and offers an
@@ -17,6 +18,8 @@ if(WIN32)
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
   set(CPACK_NSIS_PACKAGE_NAME "${PROJECT_NAME} ${PROJECT_VERSION}")
   set(CPACK_NSIS_DISPLAY_NAME "${PROJECT_NAME} ${PROJECT_VERSION}")
+elseif(HANDLE_DEB_PACKAGES)
+  include(HandleDebianPackages)
 else()
   set(CPACK_GENERATOR TGZ)
 endif()

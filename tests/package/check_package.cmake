@@ -23,9 +23,9 @@ handle_build_copy("${SOURCE_DIR}" "${build}" PREFIX "${staging}"
 message(STATUS "installed:\n${out}")
 file(RENAME "${staging}" "${prefix}")
 
-# The install components: Runtime, the program and the versioned shared
-# library; Development, all else. Each installs exactly its part, and the two
-# together are the whole tree.
+# The install components: Runtime, the versioned shared library; Program, the
+# program; Development, all else; each with the licence. Each installs
+# exactly its part, and the three together are the whole tree.
 file(STRINGS "${build}/CMakeCache.txt" version REGEX "^CMAKE_PROJECT_VERSION:")
 string(REGEX REPLACE "^[^=]*=" "" version "${version}")
 string(REGEX MATCH "^[0-9]+" major "${version}")
@@ -34,16 +34,17 @@ set(licence share/doc/Handle/LICENSE)
 set(expected_Development include/handle/Handle.h include/handle/handle_export.h
     ${package}/HandleConfig.cmake ${package}/HandleConfigVersion.cmake
     ${package}/HandleTargets-release.cmake ${package}/HandleTargets.cmake lib/pkgconfig/handle.pc ${licence})
+set(expected_Program bin/UseHandle ${licence})
 if(SHARED)
-  set(expected_Runtime bin/UseHandle lib/libhandle.so.${major} lib/libhandle.so.${version} ${licence})
+  set(expected_Runtime lib/libhandle.so.${major} lib/libhandle.so.${version} ${licence})
   list(APPEND expected_Development lib/libhandle.so)
 else()
-  set(expected_Runtime bin/UseHandle ${licence})
+  set(expected_Runtime ${licence})
   list(APPEND expected_Development lib/libhandle.a)
 endif()
-set(expected_whole ${expected_Runtime} ${expected_Development})
+set(expected_whole ${expected_Runtime} ${expected_Development} ${expected_Program})
 list(REMOVE_DUPLICATES expected_whole)
-foreach(component Runtime Development)
+foreach(component Runtime Development Program)
   handle_run(${CMAKE_COMMAND} --install "${build}" --component ${component}
              --prefix "${WORK_DIR}/component-${component}")
   handle_files_of("${WORK_DIR}/component-${component}" files)
@@ -56,7 +57,7 @@ endforeach()
 handle_files_of("${prefix}" installed)
 list(SORT expected_whole)
 if(NOT installed STREQUAL expected_whole)
-  message(FATAL_ERROR "the whole install holds\n  ${installed}\nnot the two components'\n  ${expected_whole}")
+  message(FATAL_ERROR "the whole install holds\n  ${installed}\nnot the three components'\n  ${expected_whole}")
 endif()
 handle_expect_no_machine_names("${prefix}" "${installed}")
 handle_use_package("${prefix}")

@@ -1,5 +1,6 @@
 # Tries a release package as its user would, on a machine that has nothing
-# from the build: the package's checksum file must match it, then
+# from the build: the package's checksum file must match it, its ELF and PE
+# files must be stripped (handle_expect_stripped), then
 #   nsis  the installer, run silently in a Windows prefix of its own into a
 #         folder whose path holds a space; the installed UseHandle.exe, run
 #         from another folder, prints the line with CR LF; the uninstaller,
@@ -12,11 +13,12 @@
 #         LD_LIBRARY_PATH, and clients through CMake, pkg-config and Meson
 # Its size is printed.
 # usage: cmake -DKIND=nsis|zip|tgz -DPACKAGES=build/packages -DSOURCE_DIR=... -DWORK_DIR=...
-#              [-DWINE_RUN=wine-run.sh] ... (and what handle_configure_options and, for tgz,
-#              handle_use_package read) -P check_release.cmake
+#              [-DWINE_RUN=wine-run.sh] [-DREADELF=...] [-DOBJDUMP=...] ... (and what
+#              handle_configure_options and, for tgz, handle_use_package read) -P check_release.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../package/use_package.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/release_checks.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(check_run "${CMAKE_CURRENT_LIST_DIR}/../program/check_run.sh")
@@ -30,22 +32,14 @@ if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one ${pattern_${KIND}} in ${PACKAGES}, found: ${package}")
 endif()
 get_filename_component(name "${package}" NAME)
-file(SIZE "${package}" size)
-message(STATUS "${name}: ${size} bytes")
-
-# The checksum file, as sha256sum writes and reads it.
-file(READ "${package}.sha256" checksum)
-file(SHA256 "${package}" actual)
-if(NOT checksum STREQUAL "${actual}  ${name}\n")
-  message(FATAL_ERROR "${name}.sha256 holds '${checksum}', not '${actual}  ${name}'")
-endif()
-message(STATUS "${name}.sha256 matches: ${actual}")
+handle_expect_checksum("${package}")
 
 if(KIND STREQUAL "tgz")
   set(unpacked "${WORK_DIR}/unpacked")
   file(MAKE_DIRECTORY "${unpacked}")
   handle_run(${CMAKE_COMMAND} -E chdir "${unpacked}" ${CMAKE_COMMAND} -E tar xf "${package}")
   string(REGEX REPLACE "\\.tar\\.gz$" "" top "${name}")
+  handle_expect_stripped("${unpacked}/${top}")
   handle_use_package("${unpacked}/${top}")
   return()
 endif()
@@ -83,6 +77,7 @@ if(KIND STREQUAL "nsis")
     message(FATAL_ERROR "the installer put no bin/UseHandle.exe into ${folder}")
   endif()
   expect_the_line("${folder}\\bin\\UseHandle.exe")
+  handle_expect_stripped("${installed}")
   handle_run(${wine} "${folder}\\Uninstall.exe" /S)
   if(EXISTS "${installed}")
     handle_files_of("${installed}" left)
@@ -92,6 +87,7 @@ if(KIND STREQUAL "nsis")
 elseif(KIND STREQUAL "zip")
   handle_run(${CMAKE_COMMAND} -E chdir "${drive}" ${CMAKE_COMMAND} -E tar xf "${package}")
   string(REGEX REPLACE "\\.zip$" "" top "${name}")
+  handle_expect_stripped("${drive}/${top}")
   expect_the_line("C:\\${top}\\bin\\UseHandle.exe")
 
   # The consumer, built against the unpacked tree. A static package brings

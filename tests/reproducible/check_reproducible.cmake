@@ -2,19 +2,26 @@
 # sources into its own build folder and installed tree, all at other paths of
 # other lengths, and fails unless the two installed trees are the same, file by
 # file and byte for byte, and hold no path of this machine, no user name and no
-# host name. Where they differ, it shows how: through diffoscope when it is
-# given, else the first differing bytes.
+# host name. With DEB_PACKAGES, each build also makes Debian's packages
+# (HANDLE_DEB_PACKAGES), and the two builds' packages must be the same bytes
+# too. Where they differ, it shows how: through diffoscope when it is given,
+# else the first differing bytes.
 # usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=...
 #              -DCXX_STANDARD=17|20|23 -DSHARED=0|1 [-DTOOLCHAIN=...]
 #              -DCONFIG=RelWithDebInfo|Release [-DDIFFOSCOPE=...] ["-DTOOLCHAIN_DLLS=a.dll b.dll ..."]
-#              -P check_reproducible.cmake
+#              [-DDEB_PACKAGES=ON] -P check_reproducible.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 separate_arguments(TOOLCHAIN_DLLS UNIX_COMMAND "${TOOLCHAIN_DLLS}")
 
 set(toolchain "${TOOLCHAIN}")
+set(package_options "")
+if(DEB_PACKAGES)
+  set(package_options -DHANDLE_DEB_PACKAGES=ON -DCMAKE_INSTALL_PREFIX=/usr -DHANDLE_INSTALL_RPATH=OFF)
+endif()
 set(installed "")
+set(package_dirs "")
 foreach(tree one second-tree)
   set(copy "${WORK_DIR}/${tree}/sources-${tree}")
   set(build "${WORK_DIR}/${tree}/build-of-${tree}")
@@ -23,50 +30,69 @@ foreach(tree one second-tree)
   # Each copy is built with its own copy of the toolchain file, if any.
   string(REPLACE "${SOURCE_DIR}/" "${copy}/" TOOLCHAIN "${toolchain}")
   handle_build_copy("${copy}" "${build}" PREFIX "${prefix}"
-                    OPTIONS "-DCMAKE_BUILD_TYPE=${CONFIG}" "-DBUILD_SHARED_LIBS=${SHARED}" -DBUILD_TESTING=OFF)
+                    OPTIONS "-DCMAKE_BUILD_TYPE=${CONFIG}" "-DBUILD_SHARED_LIBS=${SHARED}" -DBUILD_TESTING=OFF
+                            ${package_options})
   list(APPEND installed "${prefix}")
-endforeach()
-list(GET installed 0 first)
-list(GET installed 1 second)
-
-# Every entry of each tree, symbolic links as links.
-handle_files_of("${first}" files)
-handle_files_of("${second}" second_files)
-if(NOT files STREQUAL second_files)
-  message(FATAL_ERROR "the two builds install other files:\n  ${files}\n  ${second_files}")
-endif()
-if(NOT files)
-  message(FATAL_ERROR "nothing was installed")
-endif()
-
-set(differing "")
-foreach(file IN LISTS files)
-  if(IS_SYMLINK "${first}/${file}")
-    file(READ_SYMLINK "${first}/${file}" a)
-    file(READ_SYMLINK "${second}/${file}" b)
-  else()
-    file(SHA256 "${first}/${file}" a)
-    file(SHA256 "${second}/${file}" b)
-  endif()
-  if(a STREQUAL b)
-    message(STATUS "same: ${file}")
-  else()
-    list(APPEND differing "${file}")
+  if(DEB_PACKAGES)
+    handle_run(${CMAKE_COMMAND} -E chdir "${build}" ${CMAKE_CPACK_COMMAND} --config CPackConfig.cmake)
+    set(packages "${WORK_DIR}/${tree}/packages")
+    file(GLOB debs LIST_DIRECTORIES false "${build}/packages/*.deb")
+    file(COPY ${debs} DESTINATION "${packages}")
+    list(APPEND package_dirs "${packages}")
   endif()
 endforeach()
-if(differing)
-  foreach(file IN LISTS differing)
-    if(DIFFOSCOPE)
-      execute_process(COMMAND "${DIFFOSCOPE}" --text - --max-text-report-size 100000
-                              "${first}/${file}" "${second}/${file}")
+# Fails unless the trees `first` and `second` hold the same entries, symbolic
+# links as links, with the same bytes, and shows how they differ; `what`
+# names them. Sets `files` to their entries.
+function(expect_same_trees first second what)
+  handle_files_of("${first}" files)
+  handle_files_of("${second}" second_files)
+  if(NOT files STREQUAL second_files)
+    message(FATAL_ERROR "the two builds' ${what} are other files:\n  ${files}\n  ${second_files}")
+  endif()
+  if(NOT files)
+    message(FATAL_ERROR "the builds made no ${what}")
+  endif()
+  set(differing "")
+  foreach(file IN LISTS files)
+    if(IS_SYMLINK "${first}/${file}")
+      file(READ_SYMLINK "${first}/${file}" a)
+      file(READ_SYMLINK "${second}/${file}" b)
     else()
-      execute_process(COMMAND cmp -l "${first}/${file}" "${second}/${file}" OUTPUT_VARIABLE bytes)
-      string(SUBSTRING "${bytes}" 0 2000 bytes)
-      message("${file}: the first differing bytes (offset, octal values):\n${bytes}")
+      file(SHA256 "${first}/${file}" a)
+      file(SHA256 "${second}/${file}" b)
+    endif()
+    if(a STREQUAL b)
+      message(STATUS "same: ${file}")
+    else()
+      list(APPEND differing "${file}")
     endif()
   endforeach()
-  message(FATAL_ERROR "two builds as ${CONFIG} install other bytes in: ${differing}")
+  if(differing)
+    foreach(file IN LISTS differing)
+      if(DIFFOSCOPE)
+        execute_process(COMMAND "${DIFFOSCOPE}" --text - --max-text-report-size 100000
+                                "${first}/${file}" "${second}/${file}")
+      else()
+        execute_process(COMMAND cmp -l "${first}/${file}" "${second}/${file}" OUTPUT_VARIABLE bytes)
+        string(SUBSTRING "${bytes}" 0 2000 bytes)
+        message("${file}: the first differing bytes (offset, octal values):\n${bytes}")
+      endif()
+    endforeach()
+    message(FATAL_ERROR "two builds as ${CONFIG} make other bytes in their ${what}: ${differing}")
+  endif()
+  set(files "${files}" PARENT_SCOPE)
+endfunction()
+
+if(DEB_PACKAGES)
+  list(GET package_dirs 0 first)
+  list(GET package_dirs 1 second)
+  expect_same_trees("${first}" "${second}" "Debian packages")
+  message(STATUS "two builds as ${CONFIG} from other folders make the same Debian packages: ${files}")
 endif()
+list(GET installed 0 first)
+list(GET installed 1 second)
+expect_same_trees("${first}" "${second}" "installed trees")
 
 # A tree built anywhere names none of this machine's paths, nor its host or
 # user; with RelWithDebInfo, what it builds holds debug information.

@@ -1,0 +1,189 @@
+# Debian packages, made by CPack's DEB generator from the install components,
+# split as Debian ships a shared library (Policy 8): Runtime becomes the
+# package named after the SONAME (libhandle1, Section libs), with the shlibs
+# and symbols files and the ldconfig trigger; Development the -dev package
+# (libhandle-dev, Section libdevel), which depends on exactly that version of
+# it; Program the program's own package (usehandle, Section utils), with its
+# manual page. Included by HandlePackaging.cmake with HANDLE_DEB_PACKAGES,
+# whose validation (HandleOptions.cmake) has made sure of a shared ELF
+# library installed under /usr without a run path.
+#
+# Each package carries what Debian asks of every package: a machine-readable
+# copyright file and changelog.Debian.gz in /usr/share/doc/PACKAGE, and a
+# synopsis and a description of its own; its ELF files carry no .comment
+# section. Names, version and the SONAME's number come from the project and
+# the library target. The packages are reproducible: CPack takes their files'
+# times from SOURCE_DATE_EPOCH, the date of the changelog's entry.
+find_program(HANDLE_GZIP gzip REQUIRED)
+find_program(HANDLE_OBJCOPY NAMES objcopy REQUIRED)
+find_program(HANDLE_DPKG_GENSYMBOLS dpkg-gensymbols REQUIRED)
+find_program(HANDLE_DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
+find_program(HANDLE_DPKG_SHLIBDEPS dpkg-shlibdeps REQUIRED)
+
+set(debian_sources "${PROJECT_SOURCE_DIR}/cmake/debian")
+set(debian_generated "${PROJECT_BINARY_DIR}/debian")
+
+# The names. A library's runtime package is named after its SONAME,
+# libNAME.so.MAJOR: libNAMEMAJOR.
+get_target_property(library_name handle OUTPUT_NAME)
+get_target_property(soversion handle SOVERSION)
+set(soname "lib${library_name}.so.${soversion}")
+set(runtime_package "lib${library_name}${soversion}")
+set(development_package "lib${library_name}-dev")
+get_target_property(program_name handle_program OUTPUT_NAME)
+string(TOLOWER "${program_name}" program_package)
+string(TOLOWER "${PROJECT_NAME}" source_package)
+# The first packaging of this version; a new packaging of the same version
+# raises it, with a new entry in the changelog.
+set(debian_revision 1)
+set(deb_version "${PROJECT_VERSION}-${debian_revision}")
+set(maintainer "${CPACK_PACKAGE_VENDOR} <handle@example.org>")
+# For the tests of the packages, which are registered before this runs.
+set_property(TARGET handle PROPERTY HANDLE_DEB_VERSION "${deb_version}")
+
+# The copyright file, in Debian's machine-readable format, from LICENSE: its
+# copyright line and the licence's text, Expat being Debian's name for it.
+file(STRINGS "${PROJECT_SOURCE_DIR}/LICENSE" copyright REGEX "^Copyright \\(c\\) ")
+string(REGEX REPLACE "^Copyright \\(c\\) " "" copyright "${copyright}")
+file(READ "${PROJECT_SOURCE_DIR}/LICENSE" licence_text)
+string(REGEX REPLACE "^.*\n(Permission is hereby granted)" "\\1" licence_text "${licence_text}")
+string(STRIP "${licence_text}" licence_text)
+string(REGEX REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
+string(REPLACE "\n" "\n " licence_text " ${licence_text}")
+if(NOT copyright OR NOT licence_text MATCHES "^ Permission is hereby granted")
+  message(FATAL_ERROR "LICENSE holds no copyright line or MIT licence text for Debian's copyright file")
+endif()
+configure_file("${debian_sources}/copyright.in" "${debian_generated}/copyright" @ONLY)
+
+# The changelog, whose entry's date is the packages' SOURCE_DATE_EPOCH and the
+# manual page's date.
+configure_file("${debian_sources}/changelog.in" "${debian_generated}/changelog" @ONLY)
+execute_process(COMMAND "${HANDLE_DPKG_PARSECHANGELOG}" -l "${debian_generated}/changelog" -S Timestamp
+                OUTPUT_VARIABLE source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
+set(ENV{SOURCE_DATE_EPOCH} "${source_date_epoch}")
+string(TIMESTAMP man_date "%Y-%m-%d" UTC)
+set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
+configure_file("${debian_sources}/UseHandle.1.in" "${debian_generated}/${program_name}.1" @ONLY)
+
+# gzip -9n: the most compression, as Debian asks of changelogs and manual
+# pages, and neither name nor time in the header, so that the bytes depend on
+# the text alone.
+set(compressed "")
+foreach(text changelog ${program_name}.1)
+  add_custom_command(OUTPUT "${debian_generated}/${text}.gz"
+                     COMMAND ${CMAKE_COMMAND} -E copy "${debian_generated}/${text}" "${debian_generated}/gzip/${text}"
+                     COMMAND "${HANDLE_GZIP}" -9nf "${debian_generated}/gzip/${text}"
+                     COMMAND ${CMAKE_COMMAND} -E rename "${debian_generated}/gzip/${text}.gz" "${debian_generated}/${text}.gz"
+                     DEPENDS "${debian_generated}/${text}"
+                     COMMENT "Compressing ${text} for the Debian packages" VERBATIM)
+  list(APPEND compressed "${debian_generated}/${text}.gz")
+endforeach()
+
+# The symbols file of the runtime package, checked against the built library
+# at every build: the committed list (cmake/debian/libhandle.symbols) must
+# name exactly the symbols that the library exports, or the build fails and
+# shows the difference. A change to the exported operations shows here and in
+# the ABI baselines (tests/abi/) alike.
+set(symbols_list "${debian_sources}/lib${library_name}.symbols")
+add_custom_command(OUTPUT "${debian_generated}/symbols"
+                   COMMAND ${CMAKE_COMMAND} "-DDPKG_GENSYMBOLS=${HANDLE_DPKG_GENSYMBOLS}"
+                           "-DLIBRARY=$<TARGET_FILE:handle>" "-DSONAME=${soname}" "-DPACKAGE=${runtime_package}"
+                           "-DVERSION=${deb_version}" "-DSYMBOLS=${symbols_list}"
+                           "-DOUTPUT=${debian_generated}/symbols" "-DWORK_DIR=${debian_generated}/gensymbols"
+                           -P "${PROJECT_SOURCE_DIR}/cmake/scripts/check_symbols.cmake"
+                   DEPENDS handle "${symbols_list}" "${PROJECT_SOURCE_DIR}/cmake/scripts/check_symbols.cmake"
+                   COMMENT "Checking ${soname}'s symbols against ${symbols_list}" VERBATIM)
+add_custom_target(handle_debian_files ALL DEPENDS ${compressed} "${debian_generated}/symbols")
+file(WRITE "${debian_generated}/triggers" "activate-noawait ldconfig\n")
+
+# What each package holds besides its component's files: the copyright file,
+# the changelog and lintian's overrides, each with its reason.
+file(READ "${debian_sources}/lintian-overrides.in" overrides_template)
+file(READ "${debian_sources}/lintian-overrides-runtime.in" runtime_overrides_template)
+foreach(component Runtime Development Program)
+  string(TOLOWER "${component}" lower)
+  set(package "${${lower}_package}")
+  set(text "${overrides_template}")
+  if(component STREQUAL "Runtime")
+    string(APPEND text "${runtime_overrides_template}")
+  endif()
+  string(CONFIGURE "${text}" text @ONLY)
+  file(WRITE "${debian_generated}/${package}.overrides" "${text}")
+  install(FILES "${debian_generated}/copyright"
+          DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}" COMPONENT ${component})
+  install(FILES "${debian_generated}/changelog.gz" DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}"
+          RENAME changelog.Debian.gz COMPONENT ${component})
+  install(FILES "${debian_generated}/${package}.overrides" DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides"
+          RENAME "${package}" COMPONENT ${component})
+endforeach()
+install(FILES "${debian_generated}/${program_name}.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT Program)
+
+# The compiler's identification, in every object's .comment section, is of no
+# use in a package. Removed after the install has stripped the files.
+foreach(shipped IN ITEMS "Program;${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:handle_program>"
+                         "Runtime;${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:handle>")
+  list(GET shipped 0 component)
+  list(GET shipped 1 file)
+  install(CODE "execute_process(COMMAND \"${HANDLE_OBJCOPY}\" --remove-section=.comment
+                                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${file}\"
+                                COMMAND_ERROR_IS_FATAL ANY)" COMPONENT ${component})
+endforeach()
+
+# The packages.
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL Runtime Development Program)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE "${debian_revision}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${maintainer}")
+set(CPACK_DEBIAN_PACKAGE_SOURCE "${source_package}")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+# Each package's synopsis and description are its own: with the project's
+# summary set, CPack would put it first in every one.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CPACK_DEFAULT_PACKAGE_DESCRIPTION_SUMMARY}")
+set(what "Handle is a C++ class whose record, Body, is hidden from the code that
+uses it: a Handle holds one pointer to its record, which only the library
+defines, so the record can change without its users being rebuilt.")
+
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME "${runtime_package}")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "C++ class with a hidden record (shared library)
+${what}
+.
+This package holds the shared library, ${soname}.")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA "${debian_generated}/symbols" "${debian_generated}/triggers")
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME "${development_package}")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "C++ class with a hidden record (development files)
+${what}
+.
+This package holds what a program that uses Handle is built with: the
+headers, the link to the library, the CMake package, found with
+find_package(Handle CONFIG), and handle.pc for pkg-config.")
+set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS Runtime)
+
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME "${program_package}")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "program that shows a C++ class with a hidden record
+${what}
+.
+This package holds ${program_name}, which takes one Handle through its life
+and prints the line that its release writes.")
+# dpkg-shlibdeps finds the library in the build tree, but no package that
+# holds it: the dependency on the runtime package is stated.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
+set(CPACK_COMPONENT_PROGRAM_DEPENDS Runtime)
+
+# CPack reads the time of the packages' files from the environment, where its
+# project file puts it when it runs.
+file(WRITE "${debian_generated}/cpack-project.cmake" "set(ENV{SOURCE_DATE_EPOCH} ${source_date_epoch})\n")
+set(CPACK_PROJECT_CONFIG_FILE "${debian_generated}/cpack-project.cmake")
