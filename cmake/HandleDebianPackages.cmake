@@ -18,6 +18,8 @@ find_program(HANDLE_GZIP gzip REQUIRED)
 find_program(HANDLE_OBJCOPY NAMES objcopy REQUIRED)
 find_program(HANDLE_DPKG_GENSYMBOLS dpkg-gensymbols REQUIRED)
 find_program(HANDLE_DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
+# CPack runs dpkg-shlibdeps itself; without it, configuring fails rather
+# than packaging.
 find_program(HANDLE_DPKG_SHLIBDEPS dpkg-shlibdeps REQUIRED)
 
 set(debian_sources "${PROJECT_SOURCE_DIR}/cmake/debian")
