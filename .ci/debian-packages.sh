@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev strace gcovr abigail-tools
   pkgconf meson diffoscope-minimal
   g++-11 g++-12 clang-13 clang-14 clang-15 clang-16
-  g++-multilib libc6-dbg:i386
+  g++-12-multilib linux-libc-dev:i386 libc6-dbg:i386
   g++-mingw-w64-i686 wine wine32:i386 nsis
   hyperfine iwyu gnuplot-nox
   dpkg-dev lintian piuparts debootstrap

@@ -1,5 +1,7 @@
-# 32-bit x86 Linux with the host's g++ (Debian's g++-multilib). GoogleTest,
-# when built from its sources here, compiles C as well.
+# 32-bit x86 Linux with the host's g++: Debian's g++-12-multilib, and
+# linux-libc-dev:i386 for the kernel's 32-bit headers (g++-multilib, which
+# would link them, conflicts with Debian's cross compilers). GoogleTest, when
+# built from its sources here, compiles C as well.
 set(CMAKE_C_COMPILER gcc)
 set(CMAKE_CXX_COMPILER g++)
 set(CMAKE_C_FLAGS_INIT "-m32")
