@@ -10,6 +10,8 @@ packages=(
   g++-11 g++-12 clang-13 clang-14 clang-15 clang-16
   g++-12-multilib linux-libc-dev:i386 libc6-dbg:i386
   g++-mingw-w64-i686 wine wine32:i386 nsis
+  g++-s390x-linux-gnu g++-aarch64-linux-gnu g++-arm-linux-gnueabihf
+  g++-powerpc64le-linux-gnu g++-riscv64-linux-gnu qemu-user
   hyperfine iwyu gnuplot-nox
   dpkg-dev lintian piuparts debootstrap
 )

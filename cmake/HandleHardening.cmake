@@ -71,6 +71,9 @@ endif()
 handle_harden(COMPILE -fstack-clash-protection -fstrict-flex-arrays=3
                       # x86's control-flow protection: IBT and the shadow stack.
                       -fcf-protection=full
+                      # AArch64's: branch targets (BTI) and signed return
+                      # addresses (PAC).
+                      -mbranch-protection=standard
                       # The guide's additions for production code.
                       -fno-delete-null-pointer-checks -fno-strict-overflow -fno-strict-aliasing
                       -ftrivial-auto-var-init=zero)

@@ -28,9 +28,19 @@ case $library in
     sh "$check_run" plain "$line_end" "$@" "$copy"
     ;;
   *)
-    LD_LIBRARY_PATH=$(dirname "$library")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
-    export LD_LIBRARY_PATH
-    loaded=$(LD_TRACE_LOADED_OBJECTS=1 "$program" | sed -n 's/^[[:space:]]*libhandle[^ ]* => \([^ ]*\).*/\1/p')
+    path=$(dirname "$library")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
+    # The loader's variables are for PROGRAM alone. An ELF EMULATOR (qemu-user,
+    # cmake/scripts/qemu-run.sh) is a host program, which the host's loader
+    # would read them for: it is given them as qemu's -E NAME=VALUE.
+    if [ "$#" -eq 0 ]; then
+      set -- env "LD_LIBRARY_PATH=$path"
+      trace=LD_TRACE_LOADED_OBJECTS=1
+    else
+      set -- "$@" -E "LD_LIBRARY_PATH=$path"
+      trace="-E LD_TRACE_LOADED_OBJECTS=1"
+    fi
+    # shellcheck disable=SC2086 # $trace is one word or two
+    loaded=$("$@" $trace "$program" | sed -n 's/^[[:space:]]*libhandle[^ ]* => \([^ ]*\).*/\1/p')
     if [ -z "$loaded" ] || [ ! "$loaded" -ef "$library" ]; then
       echo "FAIL: the loader takes libhandle from '$loaded', not $library" >&2
       exit 1

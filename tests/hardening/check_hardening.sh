@@ -8,7 +8,8 @@
 #        library must have full RELRO (a GNU_RELRO segment and immediate
 #        binding) and a non-executable stack. With CET=cet, every object file,
 #        on its own or in an archive, must carry the x86 control-flow
-#        protection properties IBT and SHSTK (CET=no-cet checks none). The
+#        protection properties IBT and SHSTK; with CET=bti, AArch64's branch
+#        protection properties BTI and PAC (CET=no-cet checks none). The
 #        linker drops those properties from a linked file unless every input
 #        has them, and Debian 12's C runtime start files do not, so they are
 #        reported on linked files but not required.
@@ -16,7 +17,7 @@
 #        NX_COMPAT.
 set -u
 usage() {
-  echo "usage: check_hardening.sh elf READELF cet|no-cet FILE... | check_hardening.sh pe OBJDUMP FILE..." >&2
+  echo "usage: check_hardening.sh elf READELF cet|bti|no-cet FILE... | check_hardening.sh pe OBJDUMP FILE..." >&2
   exit 2
 }
 [ "$#" -ge 3 ] || usage
@@ -29,12 +30,23 @@ lacks() {
 }
 has() { echo "ok: $1 has $2"; }
 
+# The two properties of CET's kind, as readelf -n names them: its feature
+# line, its two property names, and how this script names the pair.
+set_properties() {
+  case $1 in
+    cet) feature="x86 feature:" first=IBT second=SHSTK ;;
+    bti) feature="AArch64 feature:" first=BTI second=PAC ;;
+    *) feature="" first="" second="" ;;
+  esac
+  pair="the $first and $second properties"
+}
+
 # ELF objects, named by readelf as FILE or ARCHIVE(MEMBER), and whether each
 # carries both properties.
 cet_of_objects() {
-  "$tool" -nW "$1" | awk -v file="$1" '
+  "$tool" -nW "$1" | awk -v file="$1" -v feature="$feature" -v first="$first" -v second="$second" '
     /^File: / { if (name != "") print name, cet; name = substr($0, 7); cet = "no" }
-    /x86 feature:.*IBT/ && /SHSTK/ { cet = "yes" }
+    index($0, feature) && index($0, first) && index($0, second) { cet = "yes" }
     END { if (name == "") name = file; print name, (cet == "" ? "no" : cet) }'
 }
 
@@ -43,11 +55,11 @@ check_elf() {
   header=$("$tool" -hW "$file") || { echo "check_hardening.sh: $tool cannot read $file" >&2; exit 2; }
   case $header in
     *"Type:"*"REL (Relocatable file)"*)
-      [ "$cet" = cet ] || { echo "skip: $file is an object, and no CET is required"; return; }
+      [ "$cet" != no-cet ] || { echo "skip: $file is an object, and no branch protection is required"; return; }
       # A here-document, not a pipe, so that `lacks` counts in this shell.
       objects=$(cet_of_objects "$file") || exit 2
       while read -r name carries; do
-        if [ "$carries" = yes ]; then has "$name" "the IBT and SHSTK properties"; else lacks "$name" "the IBT and SHSTK properties"; fi
+        if [ "$carries" = yes ]; then has "$name" "$pair"; else lacks "$name" "$pair"; fi
       done <<EOF
 $objects
 EOF
@@ -78,11 +90,11 @@ EOF
       fi
       ;;
   esac
-  if [ "$cet" = cet ]; then
-    if "$tool" -nW "$file" | grep 'x86 feature:.*IBT' | grep -q SHSTK; then
-      echo "note: $file has the IBT and SHSTK properties"
+  if [ "$cet" != no-cet ]; then
+    if [ "$(cet_of_objects "$file" | awk '{ print $NF }')" = yes ]; then
+      echo "note: $file has $pair"
     else
-      echo "note: $file lacks the IBT and SHSTK properties, which the linker drops when an input, such as a C runtime start file, lacks them"
+      echo "note: $file lacks $pair, which the linker drops when an input, such as a C runtime start file, lacks them"
     fi
   fi
 }
@@ -99,7 +111,8 @@ case $format in
   elf)
     cet=$1
     shift
-    case $cet in cet | no-cet) ;; *) usage ;; esac
+    case $cet in cet | bti | no-cet) ;; *) usage ;; esac
+    set_properties "$cet"
     for f in "$@"; do check_elf "$f"; done
     ;;
   pe) for f in "$@"; do check_pe "$f"; done ;;

@@ -1,12 +1,13 @@
 # The negative control of the hardening check: builds the project with
 # HANDLE_HARDENING=OFF, runs the same check on the same kinds of files, and
 # fails unless the check fails and names what this build lacks: immediate
-# binding, and with CET the objects' IBT and SHSTK properties (ELF), or
+# binding, and with CET the objects' IBT and SHSTK properties (cet) or BTI
+# and PAC (bti) (ELF), or
 # DYNAMIC_BASE and NX_COMPAT (PE). The PE linker of binutils 2.36 and later
 # sets those two by default, so the control turns its defaults off as well.
 # usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=...
 #              -DCXX_STANDARD=17|20|23 -DSHARED=0|1 [-DTOOLCHAIN=...] -DFORMAT=elf|pe
-#              -DTOOL=READELF|OBJDUMP [-DCET=cet|no-cet] -DCHECK_SH=check_hardening.sh
+#              -DTOOL=READELF|OBJDUMP [-DCET=cet|bti|no-cet] -DCHECK_SH=check_hardening.sh
 #              -P check_unhardened.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
@@ -23,6 +24,8 @@ else()
   set(wanted "immediate binding")
   if(CET STREQUAL "cet")
     list(APPEND wanted "IBT and SHSTK")
+  elseif(CET STREQUAL "bti")
+    list(APPEND wanted "BTI and PAC")
   endif()
 endif()
 handle_build_copy("${SOURCE_DIR}" "${build}" OPTIONS ${options} -DCMAKE_BUILD_TYPE=Release

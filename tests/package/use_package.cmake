@@ -2,14 +2,15 @@
 # prefix: include() it, then call handle_use_package(PREFIX). It reads the
 # variables that check_package.cmake is given: SOURCE_DIR, WORK_DIR, CXX,
 # CXX_FLAGS, READELF, HARDENING, CET, PKG_CONFIG, MESON, LEVELS, WARNINGS,
-# and those of handle_configure_options.
+# and those of handle_configure_options; or, for a tree of a cross build,
+# READELF, HARDENING, CET and EMULATOR, the command that runs its programs.
 set(HANDLE_PACKAGE_TESTS "${CMAKE_CURRENT_LIST_DIR}")
 
 # Fails unless `program` prints exactly the line, nothing on standard error,
 # and exits 0, with no LD_LIBRARY_PATH to help it find its library.
 function(handle_expect_the_line program)
   handle_run(sh "${HANDLE_PACKAGE_TESTS}/../program/check_run.sh" plain lf
-             ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH "${program}")
+             ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${EMULATOR} "${program}")
   message(STATUS "${program}: ${out}")
 endfunction()
 
@@ -19,7 +20,9 @@ endfunction()
 # CMake project finds at its version, and not at another major version; and a
 # client that builds against it with the strict warnings as errors at every
 # level in LEVELS, through find_package and through pkg-config, and once
-# through Meson. Each consumer is built in a folder of WORK_DIR.
+# through Meson. Each consumer is built in a folder of WORK_DIR. A cross
+# build's tree (EMULATOR) is checked up to its clients, which need the
+# native build's tools.
 function(handle_use_package prefix)
   handle_expect_the_line("${prefix}/bin/UseHandle")
   if(READELF)
@@ -33,6 +36,11 @@ function(handle_use_package prefix)
                  "${prefix}/bin/UseHandle" ${library})
       message(STATUS "${out}")
     endif()
+  endif()
+  if(EMULATOR)
+    list(JOIN EMULATOR " " emulator)
+    message(STATUS "no clients built: the tree is a cross build's, run through ${emulator}")
+    return()
   endif()
 
   # The client, built against the package at each level that users of
