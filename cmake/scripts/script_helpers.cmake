@@ -193,3 +193,117 @@ function(handle_expect_no_machine_names tree files)
     endforeach()
   endforeach()
 endfunction()
+
+# The fenced blocks of a Markdown page, and the markers that say what a test
+# does with each: an HTML comment, which the page does not show, on the line
+# right before the block's opening fence:
+#   <!-- compiled as PATH [and PATH...] -->
+#       the block is each file PATH of a project that the page's test builds;
+#   <!-- fails to compile as NAME.cpp -->
+#       the block is a unit that the page's test requires not to compile;
+#   <!-- run by NAME -->
+#       the block holds commands that the test NAME runs as written, one
+#       after the other, the first failure failing it (ci.STEP: that step of
+#       .ci/run);
+#   <!-- not run: REASON -->
+#       commands that no test runs, and why: they need the network.
+# Sets `${prefix}_count` to the number of fenced blocks and, for each I from
+# 0, `${prefix}_kind_I` to the marker's kind ("compiled as", "fails to compile
+# as", "run by", "not run:", or empty for a block without a marker),
+# `${prefix}_what_I` to the rest of the marker, `${prefix}_lang_I` to the
+# fence's language and `${prefix}_text_I` to the block. Fails when the page
+# has a marker that no block follows, or a block that is never closed.
+function(handle_doc_blocks page prefix)
+  file(READ "${page}" rest)
+  set(kinds "compiled as|fails to compile as|run by|not run:")
+  string(REGEX MATCHALL "<!-- (${kinds}) " markers "${rest}")
+  list(LENGTH markers unused_markers)
+  set(rest "\n${rest}")
+  set(count 0)
+  while(TRUE)
+    string(FIND "${rest}" "\n```" at)
+    if(at EQUAL -1)
+      break()
+    endif()
+    string(SUBSTRING "${rest}" 0 ${at} before)
+    string(FIND "${before}" "\n" line_start REVERSE)
+    math(EXPR line_start "${line_start} + 1")
+    string(SUBSTRING "${before}" ${line_start} -1 line_before)
+    math(EXPR at "${at} + 4")
+    string(SUBSTRING "${rest}" ${at} -1 rest)
+    string(REGEX MATCH "^[^\n]*\n" opening "${rest}")
+    string(LENGTH "${opening}" length)
+    string(SUBSTRING "${rest}" ${length} -1 rest)
+    set(rest "\n${rest}")
+    string(FIND "${rest}" "\n```" end)
+    if(end EQUAL -1 OR NOT opening)
+      message(FATAL_ERROR "${page}: the block that opens with '```${opening}' is never closed")
+    endif()
+    # The text from after the opening line to the closing fence's line, with
+    # its last line end.
+    string(SUBSTRING "${rest}" 1 ${end} text)
+    # Past the closing fence's line.
+    math(EXPR end "${end} + 4")
+    string(SUBSTRING "${rest}" ${end} -1 rest)
+    string(FIND "${rest}" "\n" line_end)
+    if(line_end EQUAL -1)
+      set(rest "")
+    else()
+      string(SUBSTRING "${rest}" ${line_end} -1 rest)
+    endif()
+    set(kind "")
+    set(what "")
+    if(line_before MATCHES "^<!-- (${kinds}) (.*) -->$")
+      set(kind "${CMAKE_MATCH_1}")
+      set(what "${CMAKE_MATCH_2}")
+      math(EXPR unused_markers "${unused_markers} - 1")
+    endif()
+    string(STRIP "${opening}" lang)
+    set(${prefix}_kind_${count} "${kind}" PARENT_SCOPE)
+    set(${prefix}_what_${count} "${what}" PARENT_SCOPE)
+    set(${prefix}_lang_${count} "${lang}" PARENT_SCOPE)
+    set(${prefix}_text_${count} "${text}" PARENT_SCOPE)
+    math(EXPR count "${count} + 1")
+  endwhile()
+  if(NOT unused_markers EQUAL 0)
+    message(FATAL_ERROR "${page}: ${unused_markers} of its markers are not right before a fenced block")
+  endif()
+  set(${prefix}_count ${count} PARENT_SCOPE)
+endfunction()
+
+# Sets `var` to the text of the one block of `page` marked `<!-- run by NAME -->`,
+# and fails if the page has none, or more than one.
+function(handle_doc_block_run_by page name var)
+  handle_doc_blocks("${page}" block)
+  set(found 0)
+  math(EXPR last "${block_count} - 1")
+  foreach(i RANGE ${last})
+    if(block_kind_${i} STREQUAL "run by" AND block_what_${i} STREQUAL name)
+      set(text "${block_text_${i}}")
+      math(EXPR found "${found} + 1")
+    endif()
+  endforeach()
+  if(NOT found EQUAL 1)
+    message(FATAL_ERROR "${page}: ${found} blocks are marked 'run by ${name}', not one")
+  endif()
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Runs the commands of the block of `page` marked `<!-- run by NAME -->` with
+# `sh -e` in the folder `dir`, with the environment settings (VAR=VALUE) in
+# ENV, as a user who types them in would, and fails with all that they printed
+# if one fails; the block is written to `dir/NAME.sh` first. Sets `out` to
+# what they wrote on standard output.
+function(handle_run_doc_block page name dir)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "ENV")
+  handle_doc_block_run_by("${page}" "${name}" commands)
+  file(MAKE_DIRECTORY "${dir}")
+  file(WRITE "${dir}/${name}.sh" "${commands}")
+  message(STATUS "${page}, run by ${name}, in ${dir}:\n${commands}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${arg_ENV} sh -e "${dir}/${name}.sh" WORKING_DIRECTORY "${dir}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${page}: the commands run by ${name} failed (${status}):\n${commands}\n${out}${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
