@@ -207,8 +207,8 @@ endfunction()
 #       .ci/run);
 #   <!-- not run: REASON -->
 #       commands that no test runs, and why: they need the network.
-# Sets `${prefix}_count` to the number of fenced blocks and, for each I from
-# 0, `${prefix}_kind_I` to the marker's kind ("compiled as", "fails to compile
+# Sets `${prefix}_indexes` to the list of the fenced blocks' numbers, 0, 1 ...
+# (empty for a page without blocks) and, for each number I, `${prefix}_kind_I` to the marker's kind ("compiled as", "fails to compile
 # as", "run by", "not run:", or empty for a block without a marker),
 # `${prefix}_what_I` to the rest of the marker, `${prefix}_lang_I` to the
 # fence's language and `${prefix}_text_I` to the block. Fails when the page
@@ -220,6 +220,7 @@ function(handle_doc_blocks page prefix)
   list(LENGTH markers unused_markers)
   set(rest "\n${rest}")
   set(count 0)
+  set(indexes "")
   while(TRUE)
     string(FIND "${rest}" "\n```" at)
     if(at EQUAL -1)
@@ -263,12 +264,13 @@ function(handle_doc_blocks page prefix)
     set(${prefix}_what_${count} "${what}" PARENT_SCOPE)
     set(${prefix}_lang_${count} "${lang}" PARENT_SCOPE)
     set(${prefix}_text_${count} "${text}" PARENT_SCOPE)
+    list(APPEND indexes ${count})
     math(EXPR count "${count} + 1")
   endwhile()
   if(NOT unused_markers EQUAL 0)
     message(FATAL_ERROR "${page}: ${unused_markers} of its markers are not right before a fenced block")
   endif()
-  set(${prefix}_count ${count} PARENT_SCOPE)
+  set(${prefix}_indexes "${indexes}" PARENT_SCOPE)
 endfunction()
 
 # Sets `var` to the text of the one block of `page` marked `<!-- run by NAME -->`,
@@ -276,8 +278,7 @@ endfunction()
 function(handle_doc_block_run_by page name var)
   handle_doc_blocks("${page}" block)
   set(found 0)
-  math(EXPR last "${block_count} - 1")
-  foreach(i RANGE ${last})
+  foreach(i IN LISTS block_indexes)
     if(block_kind_${i} STREQUAL "run by" AND block_what_${i} STREQUAL name)
       set(text "${block_text_${i}}")
       math(EXPR found "${found} + 1")
