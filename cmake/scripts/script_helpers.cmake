@@ -274,35 +274,53 @@ function(handle_doc_blocks page prefix)
 endfunction()
 
 # Sets `var` to the text of the one block of `page` marked `<!-- run by NAME -->`,
-# and fails if the page has none, or more than one.
+# and `${var}_lang` to its fence's language; fails if the page has none, or
+# more than one.
 function(handle_doc_block_run_by page name var)
   handle_doc_blocks("${page}" block)
-  set(found 0)
+  set(found "")
   foreach(i IN LISTS block_indexes)
     if(block_kind_${i} STREQUAL "run by" AND block_what_${i} STREQUAL name)
-      set(text "${block_text_${i}}")
-      math(EXPR found "${found} + 1")
+      list(APPEND found ${i})
     endif()
   endforeach()
-  if(NOT found EQUAL 1)
-    message(FATAL_ERROR "${page}: ${found} blocks are marked 'run by ${name}', not one")
+  list(LENGTH found count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${page}: ${count} blocks are marked 'run by ${name}', not one")
   endif()
-  set(${var} "${text}" PARENT_SCOPE)
+  set(${var} "${block_text_${found}}" PARENT_SCOPE)
+  set(${var}_lang "${block_lang_${found}}" PARENT_SCOPE)
 endfunction()
 
-# Runs the commands of the block of `page` marked `<!-- run by NAME -->` with
-# `sh -e` in the folder `dir`, with the environment settings (VAR=VALUE) in
-# ENV, as a user who types them in would, and fails with all that they printed
-# if one fails; the block is written to `dir/NAME.sh` first. Sets `out` to
-# what they wrote on standard output.
+# Runs the commands of the block of `page` marked `<!-- run by NAME -->` as a
+# user who types them in would, in the folder `dir`, and fails with all that
+# they printed if one fails. The block is written into `dir` first, named
+# after NAME. A `sh` block runs with `sh -e`, with the environment settings
+# (VAR=VALUE, --unset=VAR) in ENV. A `bat` block is a batch file, with CR LF
+# line ends, that `cmd /c` runs under LAUNCHER (wine-run.sh and its
+# arguments), `dir` being the folder WINDOWS_DIR on the Windows side; since
+# cmd goes on after a failed line, each line is followed by a check of its
+# status, which ends the batch with it. Sets `out` to what the commands wrote
+# on standard output.
 function(handle_run_doc_block page name dir)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "ENV")
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "WINDOWS_DIR" "ENV;LAUNCHER")
   handle_doc_block_run_by("${page}" "${name}" commands)
+  set(lang "${commands_lang}")
+  string(MAKE_C_IDENTIFIER "${name}" file)
   file(MAKE_DIRECTORY "${dir}")
-  file(WRITE "${dir}/${name}.sh" "${commands}")
   message(STATUS "${page}, run by ${name}, in ${dir}:\n${commands}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${arg_ENV} sh -e "${dir}/${name}.sh" WORKING_DIRECTORY "${dir}"
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(lang STREQUAL "sh")
+    file(WRITE "${dir}/${file}.sh" "${commands}")
+    set(run ${CMAKE_COMMAND} -E env ${arg_ENV} sh -e "${dir}/${file}.sh")
+  elseif(lang STREQUAL "bat")
+    string(REPLACE "\n" "\r\n@if errorlevel 1 exit /b %errorlevel%\r\n" batch "${commands}")
+    file(WRITE "${dir}/${file}.bat" "${batch}")
+    set(run ${arg_LAUNCHER} cmd /c "${arg_WINDOWS_DIR}\\${file}.bat")
+  else()
+    message(FATAL_ERROR "${page}: the block run by ${name} is '${lang}', not sh or bat")
+  endif()
+  execute_process(COMMAND ${run} WORKING_DIRECTORY "${dir}" RESULT_VARIABLE status OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${page}: the commands run by ${name} failed (${status}):\n${commands}\n${out}${err}")
   endif()
