@@ -33,9 +33,10 @@ foreach(file IN ITEMS app/main.cpp app/CMakeLists.txt app/meson.build parent/CMa
 endforeach()
 file(COPY_FILE "${user}/app/main.cpp" "${user}/parent/main.cpp")
 
-# As a user's shell runs them: the build's compiler and generator where the
-# commands name none, and the loader's path of the test's own run left out.
-set(env "HOME=${WORK_DIR}/home" "CXX=${CXX}" "CMAKE_GENERATOR=${GENERATOR}" --unset=LD_LIBRARY_PATH
+# As a user's shell runs them, with the compiler and generator that CMake,
+# Meson and `c++` pick by themselves, and nothing of the test's own run that
+# would point them at a tree.
+set(env "HOME=${WORK_DIR}/home" --unset=CXX --unset=CMAKE_GENERATOR --unset=LD_LIBRARY_PATH
         --unset=PKG_CONFIG_PATH --unset=CMAKE_PREFIX_PATH)
 foreach(step IN ITEMS install cmake pkg-config meson subproject)
   if(step STREQUAL "install")
