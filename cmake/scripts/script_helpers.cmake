@@ -206,9 +206,11 @@ endfunction()
 #       after the other, the first failure failing it (ci.STEP: that step of
 #       .ci/run);
 #   <!-- not run: REASON -->
-#       commands that no test runs, and why: they need the network.
+#       commands that no test runs, and why: the network that they need,
+#       say, and the test that covers what they do.
 # Sets `${prefix}_indexes` to the list of the fenced blocks' numbers, 0, 1 ...
-# (empty for a page without blocks) and, for each number I, `${prefix}_kind_I` to the marker's kind ("compiled as", "fails to compile
+# (empty for a page without blocks) and, for each number I,
+# `${prefix}_kind_I` to the marker's kind ("compiled as", "fails to compile
 # as", "run by", "not run:", or empty for a block without a marker),
 # `${prefix}_what_I` to the rest of the marker, `${prefix}_lang_I` to the
 # fence's language and `${prefix}_text_I` to the block. Fails when the page
