@@ -300,10 +300,11 @@ endfunction()
 # after NAME. A `sh` block runs with `sh -e`, with the environment settings
 # (VAR=VALUE, --unset=VAR) in ENV. A `bat` block is a batch file, with CR LF
 # line ends, that `cmd /c` runs under LAUNCHER (wine-run.sh and its
-# arguments), `dir` being the folder WINDOWS_DIR on the Windows side; since
-# cmd goes on after a failed line, each line is followed by a check of its
-# status, which ends the batch with it. Sets `out` to what the commands wrote
-# on standard output.
+# arguments) in `dir`, which is the folder WINDOWS_DIR on the Windows side,
+# without echoing the commands, so that what they print is all of the
+# output; since cmd goes on after a failed line, each line is followed by a
+# check of its status, which ends the batch with it. Sets `out` to what the
+# commands wrote on standard output.
 function(handle_run_doc_block page name dir)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" "WINDOWS_DIR" "ENV;LAUNCHER")
   handle_doc_block_run_by("${page}" "${name}" commands)
@@ -316,7 +317,7 @@ function(handle_run_doc_block page name dir)
     set(run ${CMAKE_COMMAND} -E env ${arg_ENV} sh -e "${dir}/${file}.sh")
   elseif(lang STREQUAL "bat")
     string(REPLACE "\n" "\r\n@if errorlevel 1 exit /b %errorlevel%\r\n" batch "${commands}")
-    file(WRITE "${dir}/${file}.bat" "${batch}")
+    file(WRITE "${dir}/${file}.bat" "@echo off\r\ncd /d \"${arg_WINDOWS_DIR}\"\r\n${batch}")
     set(run ${arg_LAUNCHER} cmd /c "${arg_WINDOWS_DIR}\\${file}.bat")
   else()
     message(FATAL_ERROR "${page}: the block run by ${name} is '${lang}', not sh or bat")
