@@ -70,7 +70,9 @@ if(WIN32)
   # of the files that CPack writes beside it at each run.
   find_program(HANDLE_MAKENSIS makensis REQUIRED)
   set(CPACK_NSIS_EXECUTABLE "${PROJECT_SOURCE_DIR}/cmake/scripts/makensis-fixed-times.sh")
-  set(package_environment "set(ENV{HANDLE_MAKENSIS} \"${HANDLE_MAKENSIS}\")\n")
+  # A ZIP stores its files' times in the local time of the machine that
+  # makes it: in UTC, whatever the machine's zone.
+  set(package_environment "set(ENV{HANDLE_MAKENSIS} \"${HANDLE_MAKENSIS}\")\nset(ENV{TZ} UTC0)\n")
 elseif(HANDLE_DEB_PACKAGES)
   include(HandleDebianPackages)
 else()

@@ -1,6 +1,6 @@
 # Builds the project twice as CONFIG, each time from its own copy of the
 # sources into its own build folder and installed tree, all at other paths of
-# other lengths and at other times, and fails unless the two installed trees
+# other lengths, at other times and in other time zones, and fails unless the two installed trees
 # are the same, file by file and byte for byte, and hold no path of this
 # machine, no user name and no host name. Each build also makes its release
 # packages with CPack, with DEB_PACKAGES Debian's (HANDLE_DEB_PACKAGES), and
@@ -22,7 +22,10 @@ if(DEB_PACKAGES)
 endif()
 set(installed "")
 set(package_dirs "")
-foreach(tree one second-tree)
+set(trees one second-tree)
+set(zones UTC0 JST-9)
+foreach(tree zone IN ZIP_LISTS trees zones)
+  set(ENV{TZ} "${zone}")
   set(copy "${WORK_DIR}/${tree}/sources-${tree}")
   set(build "${WORK_DIR}/${tree}/build-of-${tree}")
   set(prefix "${WORK_DIR}/${tree}/installed-${tree}")
