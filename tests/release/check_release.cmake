@@ -68,41 +68,76 @@ if(EXISTS "${prefix}/dosdevices/z:")
 endif()
 
 if(KIND STREQUAL "nsis")
-  # As a user types it in cmd: /D= comes last, unquoted, spaces and all.
+  # What docs/packages.md tells a user to run, line for line, from batch
+  # files, as cmd runs them: the installer, copied onto C:, run silently with
+  # /D= last and unquoted, spaces and all; the installed program; then the
+  # uninstall, which must have finished, and left no folder, when its last
+  # line returns. Each line must succeed.
   file(COPY_FILE "${package}" "${drive}/${name}")
-  set(folder "C:\\Program Files\\Handle Test")
-  handle_run(${wine} cmd /c "C:\\${name} /S /D=${folder}")
-  set(installed "${drive}/Program Files/Handle Test")
-  if(NOT EXISTS "${installed}/bin/UseHandle.exe")
-    message(FATAL_ERROR "the installer put no bin/UseHandle.exe into ${folder}")
+  set(folder "C:\\Program Files (x86)\\Handle")
+  set(install_lines "${name} /S /D=${folder}" "\"${folder}\\bin\\UseHandle.exe\"")
+  set(uninstall_lines "\"${folder}\\Uninstall.exe\" /S _?=${folder}" "del \"${folder}\\Uninstall.exe\""
+                      "rmdir \"${folder}\"")
+  # Writes the batch file C:\`script`.bat, which runs `lines` in C:\ and
+  # stops at the first that fails.
+  function(write_batch script)
+    set(text "@echo off\r\ncd /d C:\\\r\n")
+    foreach(line IN LISTS ARGN)
+      string(APPEND text "${line}\r\nif errorlevel 1 exit /b 1\r\n")
+    endforeach()
+    file(WRITE "${drive}/${script}.bat" "${text}")
+  endfunction()
+  write_batch(install ${install_lines})
+  # The uninstall, and at once, as a script that goes on would see it, the
+  # folder must be gone.
+  write_batch(uninstall ${uninstall_lines}
+              "if exist \"${folder}\\\" (echo the uninstall left its folder behind 1>&2& exit /b 1)")
+
+  # The installer's output is the installed program's line alone.
+  execute_process(COMMAND sh "${check_run}" plain crlf ${wine} cmd /c "C:\\install.bat" WORKING_DIRECTORY "${drive}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "installing as docs/packages.md shows:\n${out}${err}")
   endif()
+  message(STATUS "installed, and its program run, as docs/packages.md shows: ${out}")
+  set(installed "${drive}/Program Files (x86)/Handle")
   expect_the_line("${folder}\\bin\\UseHandle.exe")
   handle_expect_stripped("${installed}")
-  handle_run(${wine} "${folder}\\Uninstall.exe" /S)
-  if(EXISTS "${installed}")
-    handle_files_of("${installed}" left)
-    message(FATAL_ERROR "the uninstaller left ${folder} behind, with: ${left}")
+  execute_process(COMMAND ${wine} cmd /c "C:\\uninstall.bat" WORKING_DIRECTORY "${drive}" RESULT_VARIABLE status
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0 OR EXISTS "${installed}")
+    set(left "")
+    if(EXISTS "${installed}")
+      handle_files_of("${installed}" left)
+    endif()
+    message(FATAL_ERROR "uninstalling as docs/packages.md shows (${status}):\n${out}${err}left: ${left}")
   endif()
-  message(STATUS "the uninstaller removed ${folder}")
+  message(STATUS "the uninstall had removed ${folder} when it returned")
 elseif(KIND STREQUAL "zip")
   handle_run(${CMAKE_COMMAND} -E chdir "${drive}" ${CMAKE_COMMAND} -E tar xf "${package}")
   string(REGEX REPLACE "\\.zip$" "" top "${name}")
   handle_expect_stripped("${drive}/${top}")
   expect_the_line("C:\\${top}\\bin\\UseHandle.exe")
 
-  # The consumer, built against the unpacked tree. A static package brings
-  # no C++ runtime, so its users link theirs statically too.
+  # The consumer, built against the unpacked tree with find_package(Handle),
+  # as the package's page says: found through CMAKE_PREFIX_PATH, as any other
+  # package, or through Handle_DIR. A static package brings no C++ runtime,
+  # so its users link theirs statically, with the one flag that the page
+  # names, LDFLAGS=-static; the program must then run on a clean machine,
+  # beside the package's DLLs, if any, as its user ships it.
   handle_consumer_options(options)
   if(NOT SHARED)
     handle_add_link_flags(-static)
   endif()
-  set(consumer "${WORK_DIR}/consumer")
-  handle_build_project("${CMAKE_CURRENT_LIST_DIR}/../package/consumer" "${consumer}"
-                       OPTIONS ${options} -DCMAKE_BUILD_TYPE=Release "-DHandle_DIR=${drive}/${top}/lib/cmake/Handle"
-                               -DHANDLE_VERSION=1.0 "-DCLIENT_SOURCE=${SOURCE_DIR}/src/UseHandle.cpp")
-  # Beside the package's DLLs, as its user ships a program.
-  file(COPY_FILE "${consumer}/consumer.exe" "${drive}/${top}/bin/consumer.exe")
-  expect_the_line("C:\\${top}\\bin\\consumer.exe")
+  foreach(route "CMAKE_PREFIX_PATH=${drive}/${top}" "Handle_DIR=${drive}/${top}/lib/cmake/Handle")
+    string(REGEX REPLACE "=.*" "" variable "${route}")
+    set(consumer "${WORK_DIR}/consumer-${variable}")
+    handle_build_project("${CMAKE_CURRENT_LIST_DIR}/../package/consumer" "${consumer}"
+                         OPTIONS ${options} -DCMAKE_BUILD_TYPE=Release "-D${route}" -DHANDLE_VERSION=1.0
+                                 "-DCLIENT_SOURCE=${SOURCE_DIR}/src/UseHandle.cpp")
+    file(COPY_FILE "${consumer}/consumer.exe" "${drive}/${top}/bin/consumer-${variable}.exe")
+    expect_the_line("C:\\${top}\\bin\\consumer-${variable}.exe")
+  endforeach()
 else()
   message(FATAL_ERROR "unknown KIND '${KIND}'")
 endif()

@@ -16,7 +16,7 @@
 # Needs root, as debootstrap, chroot and piuparts do.
 # usage: cmake -DSTEP=system_base|piuparts|system -DBASE=base.tar.gz -DWORK_DIR=... -DPACKAGES=...
 #              -DDEBOOTSTRAP=... -DPIUPARTS=... -DUNSHARE=... -DSOURCE_DIR=... -DPROGRAM=UseHandle
-#              -DVERSION=1.0.0 -P check_deb_system.cmake
+#              -DVERSION=1.1.0 -P check_deb_system.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/script_helpers.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
