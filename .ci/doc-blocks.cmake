@@ -4,9 +4,11 @@
 #   of PAGE marked `<!-- run by NAME -->` into OUT, for .ci/run to run;
 # - without, checks the pages: every fenced block with a language (sh, bat,
 #   cmake, cpp, meson...) but `text` has a marker, a block without a
-#   language being text or a picture; every `run by NAME` names a test that tests/ or bench/
-#   registers, or, as ci.STEP, a step of .ci/run that reads it; and every
-#   `not run:` says why.
+#   language being text or a picture; every `run by NAME` names a test that
+#   tests/ or bench/ registers by that name, or is named whole, in quotes, in
+#   their scripts (a test registered in a loop, release.${kind}, names the
+#   blocks that it runs), or, as ci.STEP, is a step of .ci/run that reads
+#   it; and every `not run:` says why.
 #
 # usage: cmake [-DPAGE=README.md -DNAME=ci.run_command -DOUT=FILE] -P .ci/doc-blocks.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -19,12 +21,16 @@ if(DEFINED NAME)
   return()
 endif()
 
-# What registers tests and what runs CI's steps, to find the names in.
+# What registers tests, what the tests run and what runs CI's steps, to find
+# the names in.
 file(GLOB_RECURSE registering "${top}/tests/*CMakeLists.txt" "${top}/bench/*CMakeLists.txt")
-set(registered "")
-foreach(file IN LISTS registering)
-  file(READ "${file}" text)
-  string(APPEND registered "${text}")
+file(GLOB_RECURSE scripts "${top}/tests/*.cmake" "${top}/tests/*.sh" "${top}/bench/*.cmake" "${top}/bench/*.sh")
+foreach(kind IN ITEMS registering scripts)
+  set(${kind}_text "")
+  foreach(file IN LISTS ${kind})
+    file(READ "${file}" text)
+    string(APPEND ${kind}_text "${text}")
+  endforeach()
 endforeach()
 file(READ "${top}/.ci/run" ci)
 
@@ -51,7 +57,10 @@ foreach(page IN ITEMS README.md ${pages})
         string(FIND "${ci}" "${what}" at)
         set(reader ".ci/run")
       else()
-        string(FIND "${registered}" "${test} " at)
+        string(FIND "${registering_text}" "${test} " at)
+        if(at EQUAL -1)
+          string(FIND "${scripts_text}" "\"${what}\"" at)
+        endif()
         set(reader "tests/ and bench/")
       endif()
       if(at EQUAL -1)

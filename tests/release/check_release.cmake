@@ -34,11 +34,41 @@ endif()
 get_filename_component(name "${package}" NAME)
 handle_expect_checksum("${package}")
 
+# The page's commands for this package, docs/packages.md, which names one
+# package of the kind; for another build's, the same commands with its name.
+set(page "${SOURCE_DIR}/docs/packages.md")
+string(REGEX REPLACE "\\.(tar\\.gz|zip|exe)$" "" top "${name}")
+# Sets `var` to the package that the block of the page run by `block` names:
+# the first text in it that the regular expression `pattern` matches, which
+# must carry this package's version.
+function(page_package block pattern var)
+  handle_doc_block_run_by("${page}" "${block}" commands)
+  string(REGEX MATCH "${pattern}" shown "${commands}")
+  if(NOT shown)
+    message(FATAL_ERROR "${page}: the block run by ${block} names no package ${pattern}:\n${commands}")
+  endif()
+  string(REGEX MATCH "^Handle-[0-9]+\\.[0-9]+\\.[0-9]+-" version "${top}")
+  if(NOT shown MATCHES "^${version}")
+    message(FATAL_ERROR "${page}: the block run by ${block} names ${shown}, not a package of ${version}*")
+  endif()
+  set(${var} "${shown}" PARENT_SCOPE)
+endfunction()
+
 if(KIND STREQUAL "tgz")
+  # As the page shows: the checksum checked, the archive unpacked, its
+  # program run, in a folder that holds the download and its checksum file.
+  set(download "${WORK_DIR}/download")
+  file(MAKE_DIRECTORY "${download}")
+  file(COPY "${package}" "${package}.sha256" DESTINATION "${download}")
+  page_package(release.tgz "Handle-[0-9.]+-Linux-[A-Za-z0-9_]+-[a-z]+(-[a-z]+)?" shown)
+  handle_run_doc_block("${page}" "release.tgz" "${download}" REPLACE "${shown}" "${top}" ENV --unset=LD_LIBRARY_PATH)
+  if(NOT out MATCHES "^${top}\\.tar\\.gz: OK\nDeleting smile\\.\\.\\.\n$")
+    message(FATAL_ERROR "docs/packages.md's commands printed, not the checksum's OK and the line:\n${out}")
+  endif()
+  message(STATUS "docs/packages.md's commands, for ${name}:\n${out}")
   set(unpacked "${WORK_DIR}/unpacked")
   file(MAKE_DIRECTORY "${unpacked}")
   handle_run(${CMAKE_COMMAND} -E chdir "${unpacked}" ${CMAKE_COMMAND} -E tar xf "${package}")
-  string(REGEX REPLACE "\\.tar\\.gz$" "" top "${name}")
   handle_expect_stripped("${unpacked}/${top}")
   handle_use_package("${unpacked}/${top}")
   return()
@@ -68,49 +98,38 @@ if(EXISTS "${prefix}/dosdevices/z:")
 endif()
 
 if(KIND STREQUAL "nsis")
-  # What docs/packages.md tells a user to run, line for line, from batch
-  # files, as cmd runs them: the installer, copied onto C:, run silently with
-  # /D= last and unquoted, spaces and all; the installed program; then the
-  # uninstall, which must have finished, and left no folder, when its last
-  # line returns. Each line must succeed.
-  file(COPY_FILE "${package}" "${drive}/${name}")
-  set(folder "C:\\Program Files (x86)\\Handle")
-  set(install_lines "${name} /S /D=${folder}" "\"${folder}\\bin\\UseHandle.exe\"")
-  set(uninstall_lines "\"${folder}\\Uninstall.exe\" /S _?=${folder}" "del \"${folder}\\Uninstall.exe\""
-                      "rmdir \"${folder}\"")
-  # Writes the batch file C:\`script`.bat, which runs `lines` in C:\ and
-  # stops at the first that fails.
-  function(write_batch script)
-    set(text "@echo off\r\ncd /d C:\\\r\n")
-    foreach(line IN LISTS ARGN)
-      string(APPEND text "${line}\r\nif errorlevel 1 exit /b 1\r\n")
-    endforeach()
-    file(WRITE "${drive}/${script}.bat" "${text}")
-  endfunction()
-  write_batch(install ${install_lines})
-  # The uninstall, and at once, as a script that goes on would see it, the
-  # folder must be gone.
-  write_batch(uninstall ${uninstall_lines}
-              "if exist \"${folder}\\\" (echo the uninstall left its folder behind 1>&2& exit /b 1)")
-
-  # The installer's output is the installed program's line alone.
-  execute_process(COMMAND sh "${check_run}" plain crlf ${wine} cmd /c "C:\\install.bat" WORKING_DIRECTORY "${drive}"
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "installing as docs/packages.md shows:\n${out}${err}")
+  # What docs/packages.md tells a user to run, its lines as they are, from
+  # batch files, as cmd runs them, each line having to succeed: in the folder
+  # that holds the installer, the installer, run silently with /D= last and
+  # unquoted, spaces and all, and the installed program; then the uninstall,
+  # which must have finished, and left no folder, when its last line returns.
+  set(download "${drive}/download")
+  file(MAKE_DIRECTORY "${download}")
+  file(COPY_FILE "${package}" "${download}/${name}")
+  page_package("release.nsis (install)" "Handle-[0-9.]+-win32-[a-z]+(-[a-z]+)?" shown)
+  handle_doc_block_run_by("${page}" "release.nsis (install)" commands)
+  if(NOT commands MATCHES "/D=([^\n]*)\n")
+    message(FATAL_ERROR "${page}: the installer's line names no folder, /D=:\n${commands}")
   endif()
-  message(STATUS "installed, and its program run, as docs/packages.md shows: ${out}")
-  set(installed "${drive}/Program Files (x86)/Handle")
+  set(folder "${CMAKE_MATCH_1}")
+  set(windows LAUNCHER ${wine} WINDOWS_DIR "C:\\download" REPLACE "${shown}" "${top}")
+  # The installer's output is the installed program's line alone (whose CR,
+  # which execute_process drops, expect_the_line checks).
+  handle_run_doc_block("${page}" "release.nsis (install)" "${download}" ${windows})
+  if(NOT out STREQUAL "Deleting smile...\n")
+    message(FATAL_ERROR "installing as docs/packages.md shows printed, not the program's line alone:\n${out}")
+  endif()
+  message(STATUS "installed into ${folder}, and its program run, as docs/packages.md shows: ${out}")
+  string(REGEX REPLACE "^C:\\\\" "${drive}/" installed "${folder}")
+  string(REPLACE "\\" "/" installed "${installed}")
   expect_the_line("${folder}\\bin\\UseHandle.exe")
   handle_expect_stripped("${installed}")
-  execute_process(COMMAND ${wine} cmd /c "C:\\uninstall.bat" WORKING_DIRECTORY "${drive}" RESULT_VARIABLE status
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0 OR EXISTS "${installed}")
-    set(left "")
-    if(EXISTS "${installed}")
-      handle_files_of("${installed}" left)
-    endif()
-    message(FATAL_ERROR "uninstalling as docs/packages.md shows (${status}):\n${out}${err}left: ${left}")
+  # At once, as a script that goes on would see it, the folder must be gone.
+  handle_run_doc_block("${page}" "release.nsis (uninstall)" "${download}" ${windows}
+                       AFTER "if exist \"${folder}\\\" (echo the uninstall left its folder behind 1>&2& exit /b 1)")
+  if(EXISTS "${installed}")
+    handle_files_of("${installed}" left)
+    message(FATAL_ERROR "uninstalling as docs/packages.md shows left ${installed}: ${left}")
   endif()
   message(STATUS "the uninstall had removed ${folder} when it returned")
 elseif(KIND STREQUAL "zip")
