@@ -1,13 +1,16 @@
 # Tries a release package as its user would, on a machine that has nothing
-# from the build: the package's checksum file must match it, its ELF and PE
-# files must be stripped (handle_expect_stripped), then
-#   nsis  the installer, run silently in a Windows prefix of its own into a
-#         folder whose path holds a space; the installed UseHandle.exe, run
-#         from another folder, prints the line with CR LF; the uninstaller,
-#         run silently, leaves no folder behind
+# from the build: its name must say static or shared, its checksum file must
+# match it, its ELF and PE files must be stripped (handle_expect_stripped),
+# then
+#   nsis  in a Windows prefix of its own, the lines that docs/packages.md
+#         shows, from batch files: the installer, run silently into a folder
+#         whose path holds a space, and the installed UseHandle.exe, which
+#         prints the line with CR LF, from another folder too; then the
+#         uninstall, after which the folder must be gone at once
 #   zip   unpacked in a prefix of its own, its UseHandle.exe prints the line;
 #         a mingw-w64 CMake project, the package test's consumer, builds the
-#         client against the unpacked tree with find_package(Handle), and runs
+#         client against the unpacked tree with find_package(Handle), through
+#         CMAKE_PREFIX_PATH and through Handle_DIR, and runs
 #   tgz   unpacked into a fresh folder, all that the package test checks of
 #         an installed tree (handle_use_package): its program without
 #         LD_LIBRARY_PATH, and clients through CMake, pkg-config and Meson
@@ -32,6 +35,15 @@ if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one ${pattern_${KIND}} in ${PACKAGES}, found: ${package}")
 endif()
 get_filename_component(name "${package}" NAME)
+# Its name tells static from shared, and a compiler other than g++ after it.
+if(SHARED)
+  set(linkage shared)
+else()
+  set(linkage static)
+endif()
+if(NOT name MATCHES "-${linkage}(-[a-z]+)?\\.(exe|zip|tar\\.gz)$")
+  message(FATAL_ERROR "${name}: the name does not say that the package is ${linkage}")
+endif()
 handle_expect_checksum("${package}")
 
 # The page's commands for this package, docs/packages.md, which names one
