@@ -70,14 +70,18 @@ if(WIN32)
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
   set(CPACK_NSIS_PACKAGE_NAME "${PROJECT_NAME} ${PROJECT_VERSION}")
   set(CPACK_NSIS_DISPLAY_NAME "${PROJECT_NAME} ${PROJECT_VERSION}")
-  # The installer stores its files' times: makensis runs through a script
-  # that gives them the archives' time first, the staged install's and those
-  # of the files that CPack writes beside it at each run.
-  find_program(HANDLE_MAKENSIS makensis REQUIRED)
-  set(CPACK_NSIS_EXECUTABLE "${PROJECT_SOURCE_DIR}/cmake/scripts/makensis-fixed-times.sh")
   # A ZIP stores its files' times in the local time of the machine that
   # makes it: in UTC, whatever the machine's zone.
-  set(package_environment "set(ENV{HANDLE_MAKENSIS} \"${HANDLE_MAKENSIS}\")\nset(ENV{TZ} UTC0)\n")
+  set(package_environment "set(ENV{TZ} UTC0)\n")
+  # The installer stores its files' times: makensis runs through a script
+  # that gives them the archives' time first, the staged install's and those
+  # of the files that CPack writes beside it at each run. Without makensis,
+  # a build is still configured; CPack says that it is missing.
+  find_program(HANDLE_MAKENSIS makensis)
+  if(HANDLE_MAKENSIS)
+    set(CPACK_NSIS_EXECUTABLE "${PROJECT_SOURCE_DIR}/cmake/scripts/makensis-fixed-times.sh")
+    string(APPEND package_environment "set(ENV{HANDLE_MAKENSIS} \"${HANDLE_MAKENSIS}\")\n")
+  endif()
 elseif(HANDLE_DEB_PACKAGES)
   include(HandleDebianPackages)
 else()
