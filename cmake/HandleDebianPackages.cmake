@@ -12,8 +12,9 @@
 # copyright file and changelog.Debian.gz in /usr/share/doc/PACKAGE, and a
 # synopsis and a description of its own; its ELF files carry no .comment
 # section. Names, version and the SONAME's number come from the project and
-# the library target. The packages are reproducible: CPack takes their files'
-# times from SOURCE_DATE_EPOCH, the date of the changelog's entry.
+# the library target. The packages are reproducible: their files' time,
+# handle_package_epoch for HandlePackaging.cmake, is the date of the
+# changelog's entry.
 find_program(HANDLE_GZIP gzip REQUIRED)
 find_program(HANDLE_OBJCOPY NAMES objcopy REQUIRED)
 find_program(HANDLE_DPKG_GENSYMBOLS dpkg-gensymbols REQUIRED)
@@ -61,9 +62,9 @@ configure_file("${debian_sources}/copyright.in" "${debian_generated}/copyright" 
 # manual page's date.
 configure_file("${debian_sources}/changelog.in" "${debian_generated}/changelog" @ONLY)
 execute_process(COMMAND "${HANDLE_DPKG_PARSECHANGELOG}" -l "${debian_generated}/changelog" -S Timestamp
-                OUTPUT_VARIABLE source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+                OUTPUT_VARIABLE handle_package_epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set(saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
-set(ENV{SOURCE_DATE_EPOCH} "${source_date_epoch}")
+set(ENV{SOURCE_DATE_EPOCH} "${handle_package_epoch}")
 string(TIMESTAMP man_date "%Y-%m-%d" UTC)
 set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
 configure_file("${debian_sources}/UseHandle.1.in" "${debian_generated}/${program_name}.1" @ONLY)
@@ -184,8 +185,3 @@ and prints the line that its release writes.")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
 set(CPACK_COMPONENT_PROGRAM_DEPENDS Runtime)
-
-# CPack reads the time of the packages' files from the environment, where its
-# project file puts it when it runs.
-file(WRITE "${debian_generated}/cpack-project.cmake" "set(ENV{SOURCE_DATE_EPOCH} ${source_date_epoch})\n")
-set(CPACK_PROJECT_CONFIG_FILE "${debian_generated}/cpack-project.cmake")

@@ -74,6 +74,10 @@ if(HANDLE_GTEST_SOURCE_DIR AND NOT EXISTS "${HANDLE_GTEST_SOURCE_DIR}/CMakeLists
   message(FATAL_ERROR "HANDLE_GTEST_SOURCE_DIR='${HANDLE_GTEST_SOURCE_DIR}' holds no GoogleTest sources")
 endif()
 
+# The pages' commands use the user's own compiler and generator, so they run
+# the same in every configuration; the one that runs them turns this on.
+option(HANDLE_DOCUMENTED_COMMANDS "Run the tests that follow docs/using.md's commands as a user would" OFF)
+
 set(HANDLE_PROGRAM_LINE_END "lf" CACHE STRING "Line end the program's runtime writes: lf or crlf")
 set_property(CACHE HANDLE_PROGRAM_LINE_END PROPERTY STRINGS lf crlf)
 if(NOT HANDLE_PROGRAM_LINE_END MATCHES "^(lf|crlf)$")

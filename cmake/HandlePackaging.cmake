@@ -6,21 +6,88 @@
 # under Program Files by default, shows the licence and offers an
 # uninstaller.
 set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
+# The file name tells what is in the package, so that no two configurations
+# write one name: system and processor (win32 for a 32-bit Windows build),
+# static or shared, and the compiler unless it is g++, e.g.
+# Handle-1.1.0-win32-shared-clang.exe.
+if(WIN32)
+  math(EXPR pointer_bits "${CMAKE_SIZEOF_VOID_P} * 8")
+  set(system "win${pointer_bits}")
+else()
+  set(processor "${CMAKE_SYSTEM_PROCESSOR}")
+  # A 32-bit build on a 64-bit x86 host (g++ -m32) is told the host's.
+  if(processor STREQUAL "x86_64" AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(processor i686)
+  endif()
+  set(system "${CMAKE_SYSTEM_NAME}-${processor}")
+endif()
+if(BUILD_SHARED_LIBS)
+  set(linkage shared)
+else()
+  set(linkage static)
+endif()
+set(compiler "")
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  string(TOLOWER "-${CMAKE_CXX_COMPILER_ID}" compiler)
+endif()
+set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-${system}-${linkage}${compiler}")
 set(CPACK_PACKAGE_VENDOR "The Handle authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_STRIP_FILES ON)
+set(package_environment "")
+
+# Every file in an archive has one time, so that the package's bytes do not
+# depend on when it was built: the release's date, HANDLE_RELEASE_DATE, at
+# 00:00 UTC, or for Debian's packages their changelog's date, which
+# HandleDebianPackages.cmake sets. CPack takes it from SOURCE_DATE_EPOCH,
+# which the project file below sets when CPack runs, with what else the
+# package's tools read from the environment (package_environment).
+if(NOT HANDLE_RELEASE_DATE MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+  message(FATAL_ERROR "HANDLE_RELEASE_DATE is '${HANDLE_RELEASE_DATE}', not a date YYYY-MM-DD")
+endif()
+# The date's days since 1970-01-01 (H. Hinnant's days_from_civil), in seconds.
+math(EXPR year "${CMAKE_MATCH_1}")
+math(EXPR month "${CMAKE_MATCH_2}")
+math(EXPR day "${CMAKE_MATCH_3}")
+if(month LESS_EQUAL 2)
+  math(EXPR year "${year} - 1")
+  math(EXPR month "${month} + 9")
+else()
+  math(EXPR month "${month} - 3")
+endif()
+math(EXPR era "${year} / 400")
+math(EXPR year_of_era "${year} - ${era} * 400")
+math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100
+                      + (153 * ${month} + 2) / 5 + ${day} - 1")
+math(EXPR handle_package_epoch "(${era} * 146097 + ${day_of_era} - 719468) * 86400")
+
 if(WIN32)
   set(CPACK_GENERATOR NSIS ZIP)
   set(CPACK_PACKAGE_INSTALL_DIRECTORY "${PROJECT_NAME}")
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
   set(CPACK_NSIS_PACKAGE_NAME "${PROJECT_NAME} ${PROJECT_VERSION}")
   set(CPACK_NSIS_DISPLAY_NAME "${PROJECT_NAME} ${PROJECT_VERSION}")
+  # A ZIP stores its files' times in the local time of the machine that
+  # makes it: in UTC, whatever the machine's zone.
+  set(package_environment "set(ENV{TZ} UTC0)\n")
+  # The installer stores its files' times: makensis runs through a script
+  # that gives them the archives' time first, the staged install's and those
+  # of the files that CPack writes beside it at each run. Without makensis,
+  # a build is still configured; CPack says that it is missing.
+  find_program(HANDLE_MAKENSIS makensis)
+  if(HANDLE_MAKENSIS)
+    set(CPACK_NSIS_EXECUTABLE "${PROJECT_SOURCE_DIR}/cmake/scripts/makensis-fixed-times.sh")
+    string(APPEND package_environment "set(ENV{HANDLE_MAKENSIS} \"${HANDLE_MAKENSIS}\")\n")
+  endif()
 elseif(HANDLE_DEB_PACKAGES)
   include(HandleDebianPackages)
 else()
   set(CPACK_GENERATOR TGZ)
 endif()
+file(WRITE "${PROJECT_BINARY_DIR}/cpack-project.cmake"
+     "set(ENV{SOURCE_DATE_EPOCH} ${handle_package_epoch})\n${package_environment}")
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/cpack-project.cmake")
 include(CPack)

@@ -13,7 +13,8 @@
 #     all that it ran, from bash's `times`; and the units that each build
 #     compiles, from Ninja's plan after --prepare.
 # Then, for each form, the compile of one unit that includes only the form's
-# header against an empty unit, and the header's size after preprocessing;
+# header against an empty unit, and the header's size after preprocessing
+# (its lines, and its bytes less the line markers, which name paths);
 # and the memory program's table. It writes hyperfine's JSON and the rest into
 # OUT, with what the figures depend on (setup.csv: the CPUs, the tools, the
 # load), and prints the tables and draws the plot (build_cost_report.py).
@@ -122,8 +123,11 @@ PY
   compile_empty=$(sed -n 3p "$dir/commands")
   sh -c "$(sed -n 2p "$dir/commands")"
   sh -c "$(sed -n 4p "$dir/commands")"
+  # Lines, all of them; bytes, less the line markers (`# 1 "FILE"`), whose
+  # paths would make the count depend on where OUT and the compiler are.
   for unit in header_only empty; do
-    echo "$form,$unit,$(wc -l <"$dir/$unit.i"),$(wc -c <"$dir/$unit.i")" >>"$out/preprocessed.csv"
+    bytes=$({ grep -v '^# [0-9]' "$dir/$unit.i" || true; } | wc -c)
+    echo "$form,$unit,$(wc -l <"$dir/$unit.i"),$bytes" >>"$out/preprocessed.csv"
   done
   hyperfine --warmup "$WARMUP" --min-runs "$((RUNS * 10))" --export-json "$out/json/$form-header.json" \
     -n "$form header" "$compile_header" -n "empty unit" "$compile_empty"

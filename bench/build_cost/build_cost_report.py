@@ -164,7 +164,7 @@ def crossovers(measured, counts, jobs):
 
 
 def header_table(measured, sizes, forms):
-    print("| form | preprocessed: lines, bytes | compile of the unit | of an empty unit | difference |")
+    print("| form | preprocessed: lines, bytes less line markers | compile of the unit | of an empty unit | difference |")
     print("|---|---|---|---|---|")
     for form in forms:
         lines, size = sizes[(form, "header_only")]
@@ -172,7 +172,7 @@ def header_table(measured, sizes, forms):
         print(f"| {display_name(form)} | {lines:,}, {size:,} | {with_range(unit)} | {with_range(empty)} | "
               f"{ms(unit.mean - empty.mean)} |")
     lines, size = sizes[("handle", "empty")]
-    print(f"\nThe empty unit preprocesses to {lines:,} lines, {size:,} bytes.")
+    print(f"\nThe empty unit preprocesses to {lines:,} lines, {size:,} bytes but for the line markers.")
 
 
 def memory_table(memory):

@@ -3,7 +3,7 @@
 # write, of the line; no read of standard input; nothing opened but the
 # runtime's shared libraries, each by its absolute path) and counts its
 # instructions under callgrind against a baseline that only writes the same
-# line with the same runtime.
+# line with the same runtime, both started with the same fixed environment.
 #
 # usage: whole_run.sh PROGRAM BASELINE
 set -eu
@@ -26,8 +26,11 @@ grep -E '^open(at)?\(' "$work/trace" | grep -Ev '"(/etc/ld\.so\.cache|/[^"]*\.so
   >"$work/other-opens" || true
 [ ! -s "$work/other-opens" ] || fail "opened more than the runtime's shared libraries: $(cat "$work/other-opens")"
 
+# In an environment of its own, PATH alone: the count depends on the
+# environment that the program starts with (its size, the locale), by some
+# ten thousand instructions, and would otherwise be the caller's.
 instructions() {
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null </dev/null |
+  env -i PATH=/usr/bin:/bin valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null </dev/null |
     sed -n 's/.*Collected : *//p'
 }
 used=$(instructions "$program")

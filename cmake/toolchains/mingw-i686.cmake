@@ -12,4 +12,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# A folder given in CMAKE_PREFIX_PATH, as a variable or in the environment,
+# holds packages for the target, as it would for any other build: each is a
+# root of its own, so that find_package() looks in it as it is, and not only
+# under the target's root, where the mode ONLY would move it.
+set(handle_target_prefixes ${CMAKE_PREFIX_PATH})
+if(DEFINED ENV{CMAKE_PREFIX_PATH})
+  string(REPLACE ":" ";" handle_environment_prefixes "$ENV{CMAKE_PREFIX_PATH}")
+  list(APPEND handle_target_prefixes ${handle_environment_prefixes})
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH ${handle_target_prefixes})
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh")

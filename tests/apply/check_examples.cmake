@@ -1,6 +1,6 @@
 # Builds the code of the guide PAGE, as the page shows it. The page marks each
-# fenced block that is code, on the line right before it, with an HTML
-# comment, which the page does not show:
+# fenced block that is code as handle_doc_blocks (script_helpers.cmake) reads
+# the markers:
 #   <!-- compiled as DIR/FILE [and DIR/FILE...] -->
 #       the block is that file of the project DIR (before or after), which
 #       is configured and built with the strict WARNINGS as errors, static,
@@ -9,8 +9,8 @@
 #       the block is a unit of its own, with the after project's headers in
 #       reach, which must not compile, and must fail because the record,
 #       WidgetRecord, is incomplete.
-# A marker that is not followed by a block fails the test, as does a block
-# that is written twice.
+# A marker that is not followed by a block fails the test, as does a file
+# that two blocks write.
 #
 # usage: run by handle_add_build_test with -DPAGE=docs/apply.md
 #        -DCXX_FLAGS=... -DWARNINGS=... -DSTD_FLAG=-std=c++17 (the compiler's flag for the level)
@@ -20,53 +20,35 @@ include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
 set(src "${WORK_DIR}/src")
 set(builds "${WORK_DIR}/build")
 file(REMOVE_RECURSE "${WORK_DIR}")
-file(READ "${PAGE}" rest)
 
 # The blocks, in the order of the page.
-set(marker "<!-- (compiled|fails to compile) as ([^\n]*) -->")
-string(REGEX MATCHALL "${marker}" markers "${rest}")
-list(LENGTH markers marker_count)
+handle_doc_blocks("${PAGE}" block)
 set(written "")
 set(failing "")
-while(TRUE)
-  string(REGEX MATCH "${marker}\n```[a-z]*\n" opening "${rest}")
-  if(NOT opening)
-    break()
+foreach(i IN LISTS block_indexes)
+  set(kind "${block_kind_${i}}")
+  if(NOT kind MATCHES "^(compiled as|fails to compile as)$")
+    continue()
   endif()
-  set(kind "${CMAKE_MATCH_1}")
-  string(REPLACE " and " ";" paths "${CMAKE_MATCH_2}")
-  string(FIND "${rest}" "${opening}" at)
-  string(LENGTH "${opening}" length)
-  math(EXPR at "${at} + ${length}")
-  string(SUBSTRING "${rest}" ${at} -1 rest)
-  string(FIND "${rest}" "```" end)
-  if(end EQUAL -1)
-    message(FATAL_ERROR "${PAGE}: the block of '${opening}' is never closed")
-  endif()
-  string(SUBSTRING "${rest}" 0 ${end} block)
-  string(SUBSTRING "${rest}" ${end} -1 rest)
+  string(REPLACE " and " ";" paths "${block_what_${i}}")
   foreach(path IN LISTS paths)
-    if(kind STREQUAL "compiled" AND NOT path MATCHES "^(before|after)/[A-Za-z_.]+$")
+    if(kind STREQUAL "compiled as" AND NOT path MATCHES "^(before|after)/[A-Za-z_.]+$")
       message(FATAL_ERROR "${PAGE}: '${path}' is not a file of before/ or after/")
-    elseif(kind STREQUAL "fails to compile" AND NOT path MATCHES "^[a-z_]+\\.cpp$")
+    elseif(kind STREQUAL "fails to compile as" AND NOT path MATCHES "^[a-z_]+\\.cpp$")
       message(FATAL_ERROR "${PAGE}: '${path}' is not the name of a unit, NAME.cpp")
     endif()
     if(path IN_LIST written)
       message(FATAL_ERROR "${PAGE}: two blocks are ${path}")
     endif()
     list(APPEND written "${path}")
-    if(kind STREQUAL "compiled")
-      file(WRITE "${src}/${path}" "${block}")
+    if(kind STREQUAL "compiled as")
+      file(WRITE "${src}/${path}" "${block_text_${i}}")
     else()
-      file(WRITE "${src}/fails/${path}" "${block}")
+      file(WRITE "${src}/fails/${path}" "${block_text_${i}}")
       list(APPEND failing "${path}")
     endif()
   endforeach()
-  math(EXPR marker_count "${marker_count} - 1")
-endwhile()
-if(NOT marker_count EQUAL 0)
-  message(FATAL_ERROR "${PAGE}: ${marker_count} of its markers are not followed by a fenced block")
-endif()
+endforeach()
 message(STATUS "blocks of ${PAGE}: ${written}")
 
 # Each project, with the strict warnings as errors, at the build's own level.

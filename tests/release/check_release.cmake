@@ -1,13 +1,16 @@
 # Tries a release package as its user would, on a machine that has nothing
-# from the build: the package's checksum file must match it, its ELF and PE
-# files must be stripped (handle_expect_stripped), then
-#   nsis  the installer, run silently in a Windows prefix of its own into a
-#         folder whose path holds a space; the installed UseHandle.exe, run
-#         from another folder, prints the line with CR LF; the uninstaller,
-#         run silently, leaves no folder behind
+# from the build: its name must say static or shared, its checksum file must
+# match it, its ELF and PE files must be stripped (handle_expect_stripped),
+# then
+#   nsis  in a Windows prefix of its own, the lines that docs/packages.md
+#         shows, from batch files: the installer, run silently into a folder
+#         whose path holds a space, and the installed UseHandle.exe, which
+#         prints the line with CR LF, from another folder too; then the
+#         uninstall, after which the folder must be gone at once
 #   zip   unpacked in a prefix of its own, its UseHandle.exe prints the line;
 #         a mingw-w64 CMake project, the package test's consumer, builds the
-#         client against the unpacked tree with find_package(Handle), and runs
+#         client against the unpacked tree with find_package(Handle), through
+#         CMAKE_PREFIX_PATH and through Handle_DIR, and runs
 #   tgz   unpacked into a fresh folder, all that the package test checks of
 #         an installed tree (handle_use_package): its program without
 #         LD_LIBRARY_PATH, and clients through CMake, pkg-config and Meson
@@ -32,13 +35,52 @@ if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one ${pattern_${KIND}} in ${PACKAGES}, found: ${package}")
 endif()
 get_filename_component(name "${package}" NAME)
+# Its name tells static from shared, and a compiler other than g++ after it.
+if(SHARED)
+  set(linkage shared)
+else()
+  set(linkage static)
+endif()
+if(NOT name MATCHES "-${linkage}(-[a-z]+)?\\.(exe|zip|tar\\.gz)$")
+  message(FATAL_ERROR "${name}: the name does not say that the package is ${linkage}")
+endif()
 handle_expect_checksum("${package}")
 
+# The page's commands for this package, docs/packages.md, which names one
+# package of the kind; for another build's, the same commands with its name.
+set(page "${SOURCE_DIR}/docs/packages.md")
+string(REGEX REPLACE "\\.(tar\\.gz|zip|exe)$" "" top "${name}")
+# Sets `var` to the package that the block of the page run by `block` names:
+# the first text in it that the regular expression `pattern` matches, which
+# must carry this package's version.
+function(page_package block pattern var)
+  handle_doc_block_run_by("${page}" "${block}" commands)
+  string(REGEX MATCH "${pattern}" shown "${commands}")
+  if(NOT shown)
+    message(FATAL_ERROR "${page}: the block run by ${block} names no package ${pattern}:\n${commands}")
+  endif()
+  string(REGEX MATCH "^Handle-[0-9]+\\.[0-9]+\\.[0-9]+-" version "${top}")
+  if(NOT shown MATCHES "^${version}")
+    message(FATAL_ERROR "${page}: the block run by ${block} names ${shown}, not a package of ${version}*")
+  endif()
+  set(${var} "${shown}" PARENT_SCOPE)
+endfunction()
+
 if(KIND STREQUAL "tgz")
+  # As the page shows: the checksum checked, the archive unpacked, its
+  # program run, in a folder that holds the download and its checksum file.
+  set(download "${WORK_DIR}/download")
+  file(MAKE_DIRECTORY "${download}")
+  file(COPY "${package}" "${package}.sha256" DESTINATION "${download}")
+  page_package(release.tgz "Handle-[0-9.]+-Linux-[A-Za-z0-9_]+-[a-z]+(-[a-z]+)?" shown)
+  handle_run_doc_block("${page}" "release.tgz" "${download}" REPLACE "${shown}" "${top}" ENV --unset=LD_LIBRARY_PATH)
+  if(NOT out MATCHES "^${top}\\.tar\\.gz: OK\nDeleting smile\\.\\.\\.\n$")
+    message(FATAL_ERROR "docs/packages.md's commands printed, not the checksum's OK and the line:\n${out}")
+  endif()
+  message(STATUS "docs/packages.md's commands, for ${name}:\n${out}")
   set(unpacked "${WORK_DIR}/unpacked")
   file(MAKE_DIRECTORY "${unpacked}")
   handle_run(${CMAKE_COMMAND} -E chdir "${unpacked}" ${CMAKE_COMMAND} -E tar xf "${package}")
-  string(REGEX REPLACE "\\.tar\\.gz$" "" top "${name}")
   handle_expect_stripped("${unpacked}/${top}")
   handle_use_package("${unpacked}/${top}")
   return()
@@ -68,41 +110,65 @@ if(EXISTS "${prefix}/dosdevices/z:")
 endif()
 
 if(KIND STREQUAL "nsis")
-  # As a user types it in cmd: /D= comes last, unquoted, spaces and all.
-  file(COPY_FILE "${package}" "${drive}/${name}")
-  set(folder "C:\\Program Files\\Handle Test")
-  handle_run(${wine} cmd /c "C:\\${name} /S /D=${folder}")
-  set(installed "${drive}/Program Files/Handle Test")
-  if(NOT EXISTS "${installed}/bin/UseHandle.exe")
-    message(FATAL_ERROR "the installer put no bin/UseHandle.exe into ${folder}")
+  # What docs/packages.md tells a user to run, its lines as they are, from
+  # batch files, as cmd runs them, each line having to succeed: in the folder
+  # that holds the installer, the installer, run silently with /D= last and
+  # unquoted, spaces and all, and the installed program; then the uninstall,
+  # which must have finished, and left no folder, when its last line returns.
+  set(download "${drive}/download")
+  file(MAKE_DIRECTORY "${download}")
+  file(COPY_FILE "${package}" "${download}/${name}")
+  page_package("release.nsis (install)" "Handle-[0-9.]+-win32-[a-z]+(-[a-z]+)?" shown)
+  handle_doc_block_run_by("${page}" "release.nsis (install)" commands)
+  if(NOT commands MATCHES "/D=([^\n]*)\n")
+    message(FATAL_ERROR "${page}: the installer's line names no folder, /D=:\n${commands}")
   endif()
+  set(folder "${CMAKE_MATCH_1}")
+  set(windows LAUNCHER ${wine} WINDOWS_DIR "C:\\download" REPLACE "${shown}" "${top}")
+  # The installer's output is the installed program's line alone (whose CR,
+  # which execute_process drops, expect_the_line checks).
+  handle_run_doc_block("${page}" "release.nsis (install)" "${download}" ${windows})
+  if(NOT out STREQUAL "Deleting smile...\n")
+    message(FATAL_ERROR "installing as docs/packages.md shows printed, not the program's line alone:\n${out}")
+  endif()
+  message(STATUS "installed into ${folder}, and its program run, as docs/packages.md shows: ${out}")
+  string(REGEX REPLACE "^C:\\\\" "${drive}/" installed "${folder}")
+  string(REPLACE "\\" "/" installed "${installed}")
   expect_the_line("${folder}\\bin\\UseHandle.exe")
   handle_expect_stripped("${installed}")
-  handle_run(${wine} "${folder}\\Uninstall.exe" /S)
+  # At once, as a script that goes on would see it, the folder must be gone.
+  handle_run_doc_block("${page}" "release.nsis (uninstall)" "${download}" ${windows}
+                       AFTER "if exist \"${folder}\\\" (echo the uninstall left its folder behind 1>&2& exit /b 1)")
   if(EXISTS "${installed}")
     handle_files_of("${installed}" left)
-    message(FATAL_ERROR "the uninstaller left ${folder} behind, with: ${left}")
+    message(FATAL_ERROR "uninstalling as docs/packages.md shows left ${installed}: ${left}")
   endif()
-  message(STATUS "the uninstaller removed ${folder}")
+  message(STATUS "the uninstall had removed ${folder} when it returned")
 elseif(KIND STREQUAL "zip")
   handle_run(${CMAKE_COMMAND} -E chdir "${drive}" ${CMAKE_COMMAND} -E tar xf "${package}")
   string(REGEX REPLACE "\\.zip$" "" top "${name}")
   handle_expect_stripped("${drive}/${top}")
   expect_the_line("C:\\${top}\\bin\\UseHandle.exe")
 
-  # The consumer, built against the unpacked tree. A static package brings
-  # no C++ runtime, so its users link theirs statically too.
+  # The consumer, built against the unpacked tree with find_package(Handle),
+  # as the package's page says: found through CMAKE_PREFIX_PATH, as any other
+  # package, or through Handle_DIR. A static package brings no C++ runtime,
+  # so its users link theirs statically, with the one flag that the page
+  # names, LDFLAGS=-static; the program must then run on a clean machine,
+  # beside the package's DLLs, if any, as its user ships it.
   handle_consumer_options(options)
   if(NOT SHARED)
     handle_add_link_flags(-static)
   endif()
-  set(consumer "${WORK_DIR}/consumer")
-  handle_build_project("${CMAKE_CURRENT_LIST_DIR}/../package/consumer" "${consumer}"
-                       OPTIONS ${options} -DCMAKE_BUILD_TYPE=Release "-DHandle_DIR=${drive}/${top}/lib/cmake/Handle"
-                               -DHANDLE_VERSION=1.0 "-DCLIENT_SOURCE=${SOURCE_DIR}/src/UseHandle.cpp")
-  # Beside the package's DLLs, as its user ships a program.
-  file(COPY_FILE "${consumer}/consumer.exe" "${drive}/${top}/bin/consumer.exe")
-  expect_the_line("C:\\${top}\\bin\\consumer.exe")
+  foreach(route "CMAKE_PREFIX_PATH=${drive}/${top}" "Handle_DIR=${drive}/${top}/lib/cmake/Handle")
+    string(REGEX REPLACE "=.*" "" variable "${route}")
+    set(consumer "${WORK_DIR}/consumer-${variable}")
+    handle_build_project("${CMAKE_CURRENT_LIST_DIR}/../package/consumer" "${consumer}"
+                         OPTIONS ${options} -DCMAKE_BUILD_TYPE=Release "-D${route}" -DHANDLE_VERSION=1.0
+                                 "-DCLIENT_SOURCE=${SOURCE_DIR}/src/UseHandle.cpp")
+    file(COPY_FILE "${consumer}/consumer.exe" "${drive}/${top}/bin/consumer-${variable}.exe")
+    expect_the_line("C:\\${top}\\bin\\consumer-${variable}.exe")
+  endforeach()
 else()
   message(FATAL_ERROR "unknown KIND '${KIND}'")
 endif()

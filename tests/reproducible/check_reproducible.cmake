@@ -1,10 +1,10 @@
 # Builds the project twice as CONFIG, each time from its own copy of the
 # sources into its own build folder and installed tree, all at other paths of
-# other lengths, and fails unless the two installed trees are the same, file by
-# file and byte for byte, and hold no path of this machine, no user name and no
-# host name. With DEB_PACKAGES, each build also makes Debian's packages
-# (HANDLE_DEB_PACKAGES), and the two builds' packages must be the same bytes
-# too. Where they differ, it shows how: through diffoscope when it is given,
+# other lengths, at other times and in other time zones, and fails unless the two installed trees
+# are the same, file by file and byte for byte, and hold no path of this
+# machine, no user name and no host name. Each build also makes its release
+# packages with CPack, with DEB_PACKAGES Debian's (HANDLE_DEB_PACKAGES), and
+# the two builds' packages must be the same bytes too. Where they differ, it shows how: through diffoscope when it is given,
 # else the first differing bytes.
 # usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=...
 #              -DCXX_STANDARD=17|20|23 -DSHARED=0|1 [-DTOOLCHAIN=...]
@@ -22,7 +22,10 @@ if(DEB_PACKAGES)
 endif()
 set(installed "")
 set(package_dirs "")
-foreach(tree one second-tree)
+set(trees one second-tree)
+set(zones UTC0 JST-9)
+foreach(tree zone IN ZIP_LISTS trees zones)
+  set(ENV{TZ} "${zone}")
   set(copy "${WORK_DIR}/${tree}/sources-${tree}")
   set(build "${WORK_DIR}/${tree}/build-of-${tree}")
   set(prefix "${WORK_DIR}/${tree}/installed-${tree}")
@@ -33,13 +36,11 @@ foreach(tree one second-tree)
                     OPTIONS "-DCMAKE_BUILD_TYPE=${CONFIG}" "-DBUILD_SHARED_LIBS=${SHARED}" -DBUILD_TESTING=OFF
                             ${package_options})
   list(APPEND installed "${prefix}")
-  if(DEB_PACKAGES)
-    handle_run(${CMAKE_COMMAND} -E chdir "${build}" ${CMAKE_CPACK_COMMAND} --config CPackConfig.cmake)
-    set(packages "${WORK_DIR}/${tree}/packages")
-    file(GLOB debs LIST_DIRECTORIES false "${build}/packages/*.deb")
-    file(COPY ${debs} DESTINATION "${packages}")
-    list(APPEND package_dirs "${packages}")
-  endif()
+  handle_run(${CMAKE_COMMAND} -E chdir "${build}" ${CMAKE_CPACK_COMMAND} --config CPackConfig.cmake)
+  set(packages "${WORK_DIR}/${tree}/packages")
+  file(GLOB made LIST_DIRECTORIES false "${build}/packages/*")
+  file(COPY ${made} DESTINATION "${packages}")
+  list(APPEND package_dirs "${packages}")
 endforeach()
 # Fails unless the trees `first` and `second` hold the same entries, symbolic
 # links as links, with the same bytes, and shows how they differ; `what`
@@ -84,12 +85,10 @@ function(expect_same_trees first second what)
   set(files "${files}" PARENT_SCOPE)
 endfunction()
 
-if(DEB_PACKAGES)
-  list(GET package_dirs 0 first)
-  list(GET package_dirs 1 second)
-  expect_same_trees("${first}" "${second}" "Debian packages")
-  message(STATUS "two builds as ${CONFIG} from other folders make the same Debian packages: ${files}")
-endif()
+list(GET package_dirs 0 first)
+list(GET package_dirs 1 second)
+expect_same_trees("${first}" "${second}" "packages")
+message(STATUS "two builds as ${CONFIG} from other folders make the same packages: ${files}")
 list(GET installed 0 first)
 list(GET installed 1 second)
 expect_same_trees("${first}" "${second}" "installed trees")

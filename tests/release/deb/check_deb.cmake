@@ -7,7 +7,7 @@
 # runtime package has the shlibs, symbols and ldconfig trigger that name its
 # library; and their ELF files are stripped.
 # usage: cmake -DPACKAGES=... -DWORK_DIR=... -DDPKG_DEB=... -DREADELF=... -DSONAME=libhandle.so.1
-#              -DLIBRARY_FILE=libhandle.so.1.0.0 -DPROGRAM=UseHandle -DVERSION=1.0.0
+#              -DLIBRARY_FILE=libhandle.so.1.1.0 -DPROGRAM=UseHandle -DVERSION=1.1.0
 #              -DMULTIARCH=x86_64-linux-gnu -P check_deb.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/script_helpers.cmake")

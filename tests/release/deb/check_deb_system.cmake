@@ -5,9 +5,11 @@
 #                packs it into BASE
 #   piuparts     piuparts installs the three packages into a copy of BASE,
 #                purges them and fails on anything left behind
-#   system       in another copy, apt installs what builds the consumers, then
-#                the packages as a user would (apt-get install ./PACKAGE.deb),
-#                and in_system.sh checks them there: the program from PATH,
+#   system       in another copy, apt installs what builds the consumers and
+#                sudo, then the packages as a user would, with the commands
+#                of docs/packages.md (sha256sum -c, sudo apt install
+#                ./PACKAGE.deb, the program), and in_system.sh checks them
+#                there: the program from PATH,
 #                the consumers through pkg-config and find_package, and
 #                nothing left after the purge
 # A mirror that cannot be reached fails the step, with what apt's sources
@@ -16,7 +18,7 @@
 # Needs root, as debootstrap, chroot and piuparts do.
 # usage: cmake -DSTEP=system_base|piuparts|system -DBASE=base.tar.gz -DWORK_DIR=... -DPACKAGES=...
 #              -DDEBOOTSTRAP=... -DPIUPARTS=... -DUNSHARE=... -DSOURCE_DIR=... -DPROGRAM=UseHandle
-#              -DVERSION=1.0.0 -P check_deb_system.cmake
+#              -DVERSION=1.1.0 -P check_deb_system.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/script_helpers.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -117,7 +119,12 @@ elseif(STEP STREQUAL "system")
   # consumers and the client unit they build, and the check of a run.
   set(inside "${root}/tmp/handle")
   file(MAKE_DIRECTORY "${inside}/debs")
-  file(COPY ${debs} DESTINATION "${inside}/debs")
+  file(GLOB checksums LIST_DIRECTORIES false "${PACKAGES}/*.deb.sha256")
+  file(COPY ${debs} ${checksums} DESTINATION "${inside}/debs")
+  # docs/packages.md's commands that check and install them, which
+  # in_system.sh runs as a user would, in the folder of the downloads.
+  handle_doc_block_run_by("${SOURCE_DIR}/docs/packages.md" "release.deb.system" commands)
+  file(WRITE "${inside}/debs/page-commands.sh" "${commands}")
   file(COPY "${SOURCE_DIR}/tests/package/consumer" DESTINATION "${inside}")
   file(COPY "${SOURCE_DIR}/src/UseHandle.cpp" "${SOURCE_DIR}/tests/program/check_run.sh"
             "${CMAKE_CURRENT_LIST_DIR}/in_system.sh" DESTINATION "${inside}")

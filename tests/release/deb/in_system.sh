@@ -1,9 +1,11 @@
 #!/bin/sh
 # Runs inside a clean Debian system (check_deb_system.cmake), as root, from
-# /tmp/handle, which holds debs/ (the packages), consumer/ (the package
-# test's CMake project), UseHandle.cpp and check_run.sh. Installs the tools
-# that build a consumer, then the packages with apt as a user would, and
-# fails unless:
+# /tmp/handle, which holds debs/ (the packages, their checksum files and
+# page-commands.sh, docs/packages.md's commands that check and install them),
+# consumer/ (the package test's CMake project), UseHandle.cpp and
+# check_run.sh. Installs the tools that build a consumer and sudo, then runs
+# the page's commands in debs/, as a user would, and fails unless they
+# succeed, the last printing the line, and:
 # - PROGRAM, found on PATH, prints exactly the line and exits 0;
 # - pkg-config --cflags names no system include folder, and a client built
 #   with what pkg-config gives runs;
@@ -22,19 +24,21 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 step "the tools that build the consumers"
 apt-get update -q >/dev/null
-apt-get install -y -q --no-install-recommends g++ make cmake pkgconf >apt-tools.log 2>&1 ||
+apt-get install -y -q --no-install-recommends g++ make cmake pkgconf sudo >apt-tools.log 2>&1 ||
   { cat apt-tools.log >&2; fail "apt could not install the consumers' tools"; }
 find / -xdev -type d ! -path '/tmp/*' | sort >dirs-before
 
-step "the packages, with apt"
-set --
+step "the packages, with docs/packages.md's commands"
 packages=""
 for deb in debs/*.deb; do
-  set -- "$@" "./$deb"
   packages="$packages $(dpkg-deb --field "$deb" Package)"
 done
-apt-get install -y -q --no-install-recommends "$@" >apt-packages.log 2>&1 ||
-  { cat apt-packages.log >&2; fail "apt could not install $*"; }
+cat debs/page-commands.sh
+(cd debs && sh -e ./page-commands.sh) >page-commands.log 2>&1 </dev/null ||
+  { cat page-commands.log >&2; fail "docs/packages.md's commands failed"; }
+cat page-commands.log
+[ "$(tail -n 1 page-commands.log)" = "Deleting smile..." ] ||
+  fail "docs/packages.md's commands did not end with the program's line"
 for p in $packages; do
   printf '%s %s\n' "$p" "$(dpkg-query -W -f='${Version} ${Status}' "$p")"
 done
