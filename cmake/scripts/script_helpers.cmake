@@ -305,18 +305,22 @@ endfunction()
 # output; since cmd goes on after a failed line, each line is followed by a
 # check of its status, which ends the batch with it. REPLACE FROM TO puts
 # the name of the file that this build made, TO, where the page names
-# another build's, FROM. The lines in AFTER, the test's own checks, run
+# another build's, FROM; more pairs may follow, replaced in their order. The lines in AFTER, the test's own checks, run
 # right after the block's, in the same shell or batch file. Sets `out` to
 # what the commands wrote on standard output.
 function(handle_run_doc_block page name dir)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" "WINDOWS_DIR" "ENV;LAUNCHER;REPLACE;AFTER")
   handle_doc_block_run_by("${page}" "${name}" commands)
   set(lang "${commands_lang}")
-  if(arg_REPLACE)
-    list(GET arg_REPLACE 0 from)
-    list(GET arg_REPLACE 1 to)
-    string(REPLACE "${from}" "${to}" commands "${commands}")
+  list(LENGTH arg_REPLACE count)
+  math(EXPR odd "${count} % 2")
+  if(odd)
+    message(FATAL_ERROR "handle_run_doc_block: REPLACE takes pairs FROM TO, not: ${arg_REPLACE}")
   endif()
+  while(arg_REPLACE)
+    list(POP_FRONT arg_REPLACE from to)
+    string(REPLACE "${from}" "${to}" commands "${commands}")
+  endwhile()
   foreach(line IN LISTS arg_AFTER)
     string(APPEND commands "${line}\n")
   endforeach()
