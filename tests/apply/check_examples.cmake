@@ -13,7 +13,7 @@
 # that is written twice.
 #
 # usage: run by handle_add_build_test with -DPAGE=docs/apply.md
-#        -DCXX_FLAGS=... -DWARNINGS=...
+#        -DCXX_FLAGS=... -DWARNINGS=... -DSTD_FLAG=-std=c++17 (the compiler's flag for the level)
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
 
@@ -99,7 +99,7 @@ if(NOT failing)
 endif()
 separate_arguments(flags UNIX_COMMAND "${CXX_FLAGS}")
 foreach(unit IN LISTS failing)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C "${CXX}" ${flags} -std=c++${CXX_STANDARD}
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C "${CXX}" ${flags} ${STD_FLAG}
                           -fsyntax-only "-I${src}/after" "-I${builds}/after" "${src}/fails/${unit}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(status EQUAL 0)
