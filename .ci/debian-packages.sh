@@ -12,6 +12,7 @@ packages=(
   g++-mingw-w64-i686 wine wine32:i386 nsis
   hyperfine iwyu gnuplot-nox
   dpkg-dev lintian piuparts debootstrap
+  ccache
 )
 # Node.js for the link check: installed only where no npm is on PATH, since a
 # machine may have it from elsewhere than Debian.
