@@ -14,6 +14,7 @@ packages=(
   g++-powerpc64le-linux-gnu g++-riscv64-linux-gnu qemu-user
   hyperfine iwyu gnuplot-nox
   dpkg-dev lintian piuparts debootstrap
+  ccache
 )
 # Node.js for the link check: installed only where no npm is on PATH, since a
 # machine may have it from elsewhere than Debian.

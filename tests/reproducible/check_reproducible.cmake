@@ -15,6 +15,13 @@ include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 separate_arguments(TOOLCHAIN_DLLS UNIX_COMMAND "${TOOLCHAIN_DLLS}")
 
+# Both builds compile for real, with no compiler cache: ccache hands the
+# compiler paths it has made relative, which -ffile-prefix-map cannot map,
+# and a hit would give one build the objects of another, so that the two
+# trees compared would not be two builds.
+unset(ENV{CMAKE_CXX_COMPILER_LAUNCHER})
+set(ENV{CCACHE_DISABLE} 1)
+
 set(toolchain "${TOOLCHAIN}")
 set(package_options "")
 if(DEB_PACKAGES)
