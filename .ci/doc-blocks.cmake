@@ -1,5 +1,5 @@
 # The command blocks of README.md and docs/, for CI (handle_doc_blocks in
-# cmake/scripts/script_helpers.cmake reads their markers):
+# cmake/scripts/doc_blocks.cmake reads their markers):
 # - with -DPAGE=FILE -DNAME=NAME -DOUT=FILE, writes the commands of the block
 #   of PAGE marked `<!-- run by NAME -->` into OUT, for .ci/run to run;
 # - without, checks the pages: every fenced block with a language (sh, bat,
@@ -13,7 +13,7 @@
 # usage: cmake [-DPAGE=README.md -DNAME=ci.run_command -DOUT=FILE] -P .ci/doc-blocks.cmake
 cmake_minimum_required(VERSION 3.25)
 set(top "${CMAKE_CURRENT_LIST_DIR}/..")
-include("${top}/cmake/scripts/script_helpers.cmake")
+include("${top}/cmake/scripts/doc_blocks.cmake")
 
 if(DEFINED NAME)
   handle_doc_block_run_by("${PAGE}" "${NAME}" commands)

@@ -11,6 +11,7 @@
 # library's SONAME. Every path in it is relative to the prefix, so the tree
 # can be moved.
 include(CMakePackageConfigHelpers)
+include("${CMAKE_CURRENT_LIST_DIR}/scripts/regex_escape.cmake")
 set(package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/Handle")
 set(generated "${PROJECT_BINARY_DIR}/package")
 # The installed bin/ as the install scripts see it, for the steps that work on
@@ -45,7 +46,7 @@ if(runtime_dependencies)
   set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND "${CMAKE_OBJDUMP}")
   set(toolchain_dlls "")
   foreach(dll IN LISTS HANDLE_MINGW_RUNTIME_DLLS)
-    string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" dll "${dll}")
+    handle_regex_escape(dll "${dll}")
     list(APPEND toolchain_dlls "^${dll}$")
   endforeach()
   install(RUNTIME_DEPENDENCY_SET handle_runtime

@@ -6,7 +6,7 @@
 # usage: cmake -DPROJECT=... -DFORM=... -DCHANGE=none|reorder|grow -P build_cost_edit.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/build_cost_forms.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/source_edits.cmake")
 if(NOT CHANGE MATCHES "^(none|reorder|grow)$" OR NOT FORM IN_LIST build_cost_forms)
   message(FATAL_ERROR "usage: -DPROJECT=... -DFORM=${build_cost_forms_usage} -DCHANGE=none|reorder|grow")
 endif()

@@ -4,7 +4,7 @@
 #   parameter    change() takes a long long: the operation's symbol changes
 #   return-type  read() returns a long long: the symbol stays, the ABI does not
 # usage: cmake -DSOURCE_DIR=src -DHEADER_OUT=dir/Handle.h -DUNIT_OUT=dir/Handle.cpp -DBREAK=... -P make_abi_break.cmake
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/source_edits.cmake")
 file(READ "${SOURCE_DIR}/Handle.h" header)
 file(READ "${SOURCE_DIR}/Handle.cpp" unit)
 set(what "ABI break ${BREAK} of ${SOURCE_DIR}")

@@ -1,5 +1,5 @@
 # Builds the code of the guide PAGE, as the page shows it. The page marks each
-# fenced block that is code as handle_doc_blocks (script_helpers.cmake) reads
+# fenced block that is code as handle_doc_blocks (cmake/scripts/doc_blocks.cmake) reads
 # the markers:
 #   <!-- compiled as DIR/FILE [and DIR/FILE...] -->
 #       the block is that file of the project DIR (before or after), which
@@ -15,7 +15,8 @@
 # usage: run by handle_add_build_test with -DPAGE=docs/apply.md
 #        -DCXX_FLAGS=... -DWARNINGS=... -DSTD_FLAG=-std=c++17 (the compiler's flag for the level)
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/doc_blocks.cmake")
 
 set(src "${WORK_DIR}/src")
 set(builds "${WORK_DIR}/build")

@@ -10,7 +10,9 @@ set(copy "${WORK_DIR}/source")
 set(build "${WORK_DIR}/build")
 file(REMOVE_RECURSE "${WORK_DIR}")
 
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/source_edits.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/ninja_plan.cmake")
 handle_copy_sources("${copy}")
 
 # The copy builds with Ninja, whose plan the check reads.

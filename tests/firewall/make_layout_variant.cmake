@@ -1,7 +1,7 @@
 # Writes a copy of the real Handle implementation unit whose Body has another
 # layout, and which asserts at compile time that the value field has moved.
 # usage: cmake -DIN=Handle.cpp -DOUT=variant.cpp -DLAYOUT=leading-fields|reordered -P make_layout_variant.cmake
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/source_edits.cmake")
 file(READ "${IN}" source)
 set(what "layout ${LAYOUT} of ${IN}")
 

@@ -5,7 +5,7 @@
 # usage: cmake -DCXX=... [-DCXX_FLAGS=...] -DREADELF=... -DCHECK_SH=check_hardening.sh
 #              -DWORK_DIR=... -P check_each_property.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/process.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 file(WRITE "${WORK_DIR}/program.cpp" "int main() { return 0; }\n")
@@ -28,7 +28,7 @@ foreach(case IN LISTS cases)
   set(program "${WORK_DIR}/${name}")
   # The option comes last, so that it wins over the hardened ones.
   handle_run("${CXX}" ${cxx_flags} "${WORK_DIR}/program.cpp" ${hardened} ${option} -o "${program}")
-  execute_process(COMMAND sh "${CHECK_SH}" elf "${READELF}" no-cet "${program}"
+  execute_process(COMMAND sh "${CHECK_SH}" elf "${READELF}" none "${program}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT property)
     if(NOT status EQUAL 0)

@@ -9,7 +9,8 @@
 #
 # usage: run by handle_add_build_test with -DPAGE=docs/using.md
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/doc_blocks.cmake")
 
 set(sources "${WORK_DIR}/handle")
 set(user "${WORK_DIR}/user")

@@ -4,6 +4,7 @@
 # CXX_FLAGS, READELF, HARDENING, CET, PKG_CONFIG, MESON, LEVELS, WARNINGS,
 # and those of handle_configure_options; or, for a tree of a cross build,
 # READELF, HARDENING, CET and EMULATOR, the command that runs its programs.
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
 set(HANDLE_PACKAGE_TESTS "${CMAKE_CURRENT_LIST_DIR}")
 
 # Fails unless `program` prints exactly the line, nothing on standard error,

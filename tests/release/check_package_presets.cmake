@@ -1,85 +1,25 @@
 # Fails unless every package preset of PRESETS (CMakePresets.json) packages an
-# optimised build: the CMAKE_BUILD_TYPE of its configure preset, its own or
-# the first that its parents give it, in the order that they are inherited,
-# is Release, RelWithDebInfo or MinSizeRel, and so is each configuration
-# that the package preset names. A Debug build is no release package.
+# optimised build: the CMAKE_BUILD_TYPE of its configure preset, as CMake
+# resolves it through the presets that it inherits, is Release,
+# RelWithDebInfo or MinSizeRel, and so is each configuration that the package
+# preset names. A Debug build is no release package.
 # usage: cmake -DPRESETS=CMakePresets.json -P check_package_presets.cmake
 cmake_minimum_required(VERSION 3.25)
-file(READ "${PRESETS}" json)
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/presets.cmake")
+handle_presets_load("${PRESETS}")
 set(optimised Release RelWithDebInfo MinSizeRel)
 
-# Sets `var` to the elements of the JSON array at the path in ARGN, or to the
-# string there; empty if there is neither.
-function(json_list var)
-  string(JSON type ERROR_VARIABLE absent TYPE "${json}" ${ARGN})
-  set(items "")
-  if(type STREQUAL "STRING")
-    string(JSON items GET "${json}" ${ARGN})
-  elseif(type STREQUAL "ARRAY")
-    string(JSON count LENGTH "${json}" ${ARGN})
-    if(count GREATER 0)
-      math(EXPR last "${count} - 1")
-      foreach(k RANGE ${last})
-        string(JSON item GET "${json}" ${ARGN} ${k})
-        list(APPEND items "${item}")
-      endforeach()
-    endif()
-  endif()
-  set(${var} "${items}" PARENT_SCOPE)
-endfunction()
-
-# Sets `var` to the index of the configure preset `name`; fails if there is
-# none.
-function(configure_preset_index var name)
-  string(JSON count LENGTH "${json}" configurePresets)
-  math(EXPR last "${count} - 1")
-  foreach(i RANGE ${last})
-    string(JSON candidate GET "${json}" configurePresets ${i} name)
-    if(candidate STREQUAL name)
-      set(${var} ${i} PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-  message(FATAL_ERROR "${PRESETS} has no configure preset '${name}'")
-endfunction()
-
-# Sets `var` to the value of the cache variable `variable` in the configure
-# preset `name`, as CMake resolves it: the preset's own, else its parents', in
-# order; empty if none sets it.
-function(resolved_cache_variable var name variable)
-  configure_preset_index(i "${name}")
-  string(JSON value ERROR_VARIABLE absent GET "${json}" configurePresets ${i} cacheVariables ${variable})
-  if(NOT absent)
-    string(JSON type TYPE "${json}" configurePresets ${i} cacheVariables ${variable})
-    if(type STREQUAL "OBJECT")
-      string(JSON value GET "${value}" value)
-    endif()
-    set(${var} "${value}" PARENT_SCOPE)
-    return()
-  endif()
-  json_list(parents configurePresets ${i} inherits)
-  foreach(parent IN LISTS parents)
-    resolved_cache_variable(value "${parent}" ${variable})
-    if(NOT value STREQUAL "")
-      set(${var} "${value}" PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-  set(${var} "" PARENT_SCOPE)
-endfunction()
-
-string(JSON count LENGTH "${json}" packagePresets)
-if(count EQUAL 0)
+handle_preset_names(names packagePresets)
+if(NOT names)
   message(FATAL_ERROR "${PRESETS} has no package presets")
 endif()
-math(EXPR last "${count} - 1")
 set(unoptimised "")
-foreach(i RANGE ${last})
-  string(JSON name GET "${json}" packagePresets ${i} name)
-  string(JSON configure GET "${json}" packagePresets ${i} configurePreset)
-  json_list(types packagePresets ${i} configurations)
+foreach(name IN LISTS names)
+  handle_preset(preset packagePresets "${name}")
+  handle_json_list(types "${preset}" configurations)
   if(NOT types)
-    resolved_cache_variable(types "${configure}" CMAKE_BUILD_TYPE)
+    handle_preset_get(configure packagePresets "${name}" configurePreset)
+    handle_configure_preset_field(types "${configure}" cacheVariables CMAKE_BUILD_TYPE)
   endif()
   if(NOT types)
     list(APPEND unoptimised "${name} (no build type)")

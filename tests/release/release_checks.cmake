@@ -1,5 +1,6 @@
 # What every release package must be, whatever its kind, for the scripts that
-# try them; include() it after script_helpers.cmake.
+# try them; include() it.
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
 
 # Fails unless `package`'s checksum file, PACKAGE.sha256, holds its SHA-256
 # and its name as sha256sum writes and reads them. Prints its size and hash.

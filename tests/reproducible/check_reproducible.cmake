@@ -11,7 +11,8 @@
 #              -DCONFIG=RelWithDebInfo|Release [-DDIFFOSCOPE=...] ["-DTOOLCHAIN_DLLS=a.dll b.dll ..."]
 #              [-DDEB_PACKAGES=ON] -P check_reproducible.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/machine_names.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 separate_arguments(TOOLCHAIN_DLLS UNIX_COMMAND "${TOOLCHAIN_DLLS}")
 

@@ -8,7 +8,7 @@
 #              -DCXX_STANDARD=... -DSHARED=... -DWAY=add_subdirectory|fetchcontent|function
 #              -P check_subproject.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(copy "${WORK_DIR}/handle")
 set(build "${WORK_DIR}/build")

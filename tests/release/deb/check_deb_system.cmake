@@ -20,7 +20,8 @@
 #              -DDEBOOTSTRAP=... -DPIUPARTS=... -DUNSHARE=... -DSOURCE_DIR=... -DPROGRAM=UseHandle
 #              -DVERSION=1.1.0 -P check_deb_system.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/process.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/doc_blocks.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 # The commands that mount, in a mount namespace that ends with them.
