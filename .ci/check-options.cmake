@@ -1,11 +1,15 @@
-# docs/options.md stays true to cmake/HandleOptions.cmake: every option and
-# cache variable HANDLE_* that the module declares has a row of the page's
-# tables, whose default is the declared one, and every HANDLE_* row names one
-# that the module declares. Each difference is printed; any fails the check.
+# docs/options.md and CMakePresets.json stay true to cmake/HandleOptions.cmake:
+# every option and cache variable HANDLE_* that the module declares has a row
+# of the page's tables, whose default is the declared one; every HANDLE_* row
+# names one that the module declares; and every HANDLE_* cache variable that
+# a configure preset sets is one that the module declares, so that a misspelt
+# one fails here rather than draw CMake's warning alone. Each difference is
+# printed; any fails the check.
 #
 # usage: cmake -P .ci/check-options.cmake
 cmake_minimum_required(VERSION 3.25)
 set(top "${CMAKE_CURRENT_LIST_DIR}/..")
+include("${top}/cmake/scripts/presets.cmake")
 file(READ "${top}/cmake/HandleOptions.cmake" module)
 file(READ "${top}/docs/options.md" page)
 
@@ -53,8 +57,25 @@ foreach(row IN LISTS rows)
     list(APPEND failures "${name}: a row of docs/options.md, but cmake/HandleOptions.cmake declares no such option")
   endif()
 endforeach()
+handle_presets_load("${top}/CMakePresets.json")
+handle_preset_names(presets configurePresets)
+foreach(preset IN LISTS presets)
+  handle_preset_get(variables configurePresets "${preset}" cacheVariables)
+  if(NOT variables)
+    continue()
+  endif()
+  string(JSON count LENGTH "${variables}")
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON name MEMBER "${variables}" ${i})
+    if(name MATCHES "^HANDLE_" AND NOT name IN_LIST names)
+      list(APPEND failures "${name}: set by the configure preset ${preset}, but cmake/HandleOptions.cmake declares no such option")
+    endif()
+  endforeach()
+endforeach()
 if(failures)
   list(JOIN failures "\n" failures)
   message(FATAL_ERROR "${failures}")
 endif()
-message(STATUS "docs/options.md has a row for each option of cmake/HandleOptions.cmake, with its default")
+message(STATUS "docs/options.md has a row for each option of cmake/HandleOptions.cmake, with its default, "
+               "and the presets set no other HANDLE_ option")

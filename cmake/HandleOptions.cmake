@@ -74,19 +74,27 @@ if(HANDLE_GTEST_SOURCE_DIR AND NOT EXISTS "${HANDLE_GTEST_SOURCE_DIR}/CMakeLists
   message(FATAL_ERROR "HANDLE_GTEST_SOURCE_DIR='${HANDLE_GTEST_SOURCE_DIR}' holds no GoogleTest sources")
 endif()
 
-# The pages' commands use the user's own compiler and generator, so they run
-# the same in every configuration; the one that runs them turns this on.
-option(HANDLE_DOCUMENTED_COMMANDS "Run the tests that follow docs/using.md's commands as a user would" OFF)
-
-set(HANDLE_PROGRAM_LINE_END "lf" CACHE STRING "Line end the program's runtime writes: lf or crlf")
-set_property(CACHE HANDLE_PROGRAM_LINE_END PROPERTY STRINGS lf crlf)
-if(NOT HANDLE_PROGRAM_LINE_END MATCHES "^(lf|crlf)$")
-  message(FATAL_ERROR "HANDLE_PROGRAM_LINE_END must be lf or crlf, not '${HANDLE_PROGRAM_LINE_END}'")
+# The settings that set this build apart from the builds that already run
+# every test alike, for configurations whose other tests another one runs: a
+# test that builds a copy of the system, or reads only the sources, is
+# registered only where its outcome depends on one of them (see
+# handle_test_wanted, HandleTestHelpers.cmake). ALL registers every test.
+set(HANDLE_DISTINCT_SETTINGS "ALL" CACHE STRING
+    "The settings that set this build apart: ALL, NONE, or a list of compiler, toolchain, library-type, build-type, debian-packages")
+set(handle_settings compiler toolchain library-type build-type debian-packages)
+if(NOT HANDLE_DISTINCT_SETTINGS MATCHES "^(ALL|NONE)$")
+  foreach(setting IN LISTS HANDLE_DISTINCT_SETTINGS)
+    if(NOT setting IN_LIST handle_settings)
+      list(JOIN handle_settings ", " known)
+      message(FATAL_ERROR "HANDLE_DISTINCT_SETTINGS: '${setting}' is none of ALL, NONE, ${known}")
+    endif()
+  endforeach()
 endif()
 
-# What `file` says of the built program, for builds that target another
-# platform than the host's.
-set(HANDLE_EXPECTED_FILE_TYPE "" CACHE STRING "Extended regular expression that `file` must print for UseHandle")
+# Why a shared build compares its binary interface with no baseline: a target
+# that can have none says so here. Empty, a shared build without its
+# target's baseline fails its ABI tests, which say how to make one.
+set(HANDLE_NO_ABI_BASELINE "" CACHE STRING "Why this shared build has no ABI baseline; empty requires one")
 
 # memcheck: AUTO runs the program under valgrind where valgrind is found; any
 # true value requires it. handle_valgrind is then the valgrind that the test

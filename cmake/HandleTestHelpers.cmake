@@ -1,7 +1,7 @@
 # Functions that register the project's tests, for tests/ and bench/ alike,
 # and the tools that they themselves run.
 
-set(HANDLE_SCRIPT_HELPERS "${CMAKE_CURRENT_LIST_DIR}/scripts/script_helpers.cmake")
+set(HANDLE_SOURCE_EDITS "${CMAKE_CURRENT_LIST_DIR}/scripts/source_edits.cmake")
 
 # The Ninja that the tests which ask Ninja for its plan run: the build's own
 # where it builds with Ninja.
@@ -29,29 +29,75 @@ unset(multi_config)
 function(handle_add_run_test name run_case target)
   add_test(NAME ${name}
            COMMAND sh "${PROJECT_SOURCE_DIR}/tests/program/check_run.sh" ${run_case}
-                   ${HANDLE_PROGRAM_LINE_END} ${CMAKE_CROSSCOMPILING_EMULATOR} ${ARGN}
+                   ${handle_target_line_end} ${CMAKE_CROSSCOMPILING_EMULATOR} ${ARGN}
                    $<TARGET_FILE:${target}>)
 endfunction()
 
-# Registers test `name`: the CMake script `script`, which builds a copy of
-# this project in a folder of its own, WORK_DIR, configured as this build is
-# (handle_configure_options in cmake/scripts/script_helpers.cmake): the same
-# compiler, toolchain, language level and library type, and the copy
-# generator. ARGN: more -D options for the script. The test carries the label
-# `copy`, by which a run can leave out every test that builds a copy.
-function(handle_add_build_test name script)
-  add_test(NAME ${name}
-           COMMAND ${CMAKE_COMMAND} "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}"
-                   "-DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name}" "-DGENERATOR=${handle_copy_generator}"
-                   "-DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}" "-DCXX=${CMAKE_CXX_COMPILER}"
-                   "-DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}" "-DCXX_STANDARD=${HANDLE_CXX_STANDARD}"
-                   "-DSHARED=$<BOOL:${BUILD_SHARED_LIBS}>" ${ARGN} -P "${script}")
-  handle_label_copy_test(${name})
+# Sets `var` to whether this build registers a test whose outcome depends on
+# the settings in ARGN alone (compiler, toolchain, library-type, build-type,
+# debian-packages): always with HANDLE_DISTINCT_SETTINGS=ALL, otherwise when
+# one of them sets this build apart, so that CI runs each such test once for
+# each setting that can change its outcome. A test that depends on none of
+# them, one that reads only the sources, is registered only with ALL.
+function(handle_test_wanted var)
+  set(wanted FALSE)
+  if(NOT BUILD_TESTING)
+    set(${var} FALSE PARENT_SCOPE)
+    return()
+  elseif(HANDLE_DISTINCT_SETTINGS STREQUAL "ALL")
+    set(wanted TRUE)
+  endif()
+  foreach(setting IN LISTS ARGN)
+    if(NOT setting IN_LIST handle_settings)
+      message(FATAL_ERROR "handle_test_wanted: '${setting}' is not a setting: ${handle_settings}")
+    endif()
+    if(setting IN_LIST HANDLE_DISTINCT_SETTINGS)
+      set(wanted TRUE)
+    endif()
+  endforeach()
+  set(${var} ${wanted} PARENT_SCOPE)
 endfunction()
 
-# Adds the label `copy` to test `name`, which builds a copy of the system.
-function(handle_label_copy_test name)
-  set_property(TEST ${name} APPEND PROPERTY LABELS copy)
+# Registers test `name`, which builds a copy of the system, or a project that
+# uses it, in a folder of its own, where handle_test_wanted wants it: COMMAND,
+# whose outcome depends on the SETTINGS of handle_test_wanted alone. The test
+# carries the label `copy`, by which a run can pick out, or leave out, every
+# test that builds a copy.
+function(handle_add_copy_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SETTINGS;COMMAND")
+  handle_test_wanted(wanted ${arg_SETTINGS})
+  if(wanted)
+    add_test(NAME ${name} COMMAND ${arg_COMMAND})
+    set_property(TEST ${name} APPEND PROPERTY LABELS copy)
+  endif()
+endfunction()
+
+# Registers test `name` with handle_add_copy_test: the CMake script `script`,
+# which builds a copy of this project in a folder of its own, WORK_DIR,
+# configured as this build is (handle_configure_options in
+# cmake/scripts/copies.cmake): the same compiler, toolchain, language level
+# and library type, and the copy generator. SETTINGS: those that its outcome
+# depends on; ARGS: more -D options for the script.
+function(handle_add_build_test name script)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SETTINGS;ARGS")
+  handle_add_copy_test(${name} SETTINGS ${arg_SETTINGS}
+    COMMAND ${CMAKE_COMMAND} "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}" "-DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name}"
+            "-DGENERATOR=${handle_copy_generator}" "-DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}"
+            "-DCXX=${CMAKE_CXX_COMPILER}" "-DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}"
+            "-DCXX_STANDARD=${HANDLE_CXX_STANDARD}" "-DSHARED=$<BOOL:${BUILD_SHARED_LIBS}>" ${arg_ARGS}
+            -P "${script}")
+endfunction()
+
+# Registers test `name`, a check that reads only the sources, running COMMAND:
+# where HANDLE_DISTINCT_SETTINGS is ALL alone, since no setting of the build
+# changes its outcome. It carries the label `sources`.
+function(handle_add_sources_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "COMMAND")
+  handle_test_wanted(wanted)
+  if(wanted)
+    add_test(NAME ${name} COMMAND ${arg_COMMAND})
+    set_property(TEST ${name} APPEND PROPERTY LABELS sources)
+  endif()
 endfunction()
 
 # Sets `var` to -DRUN=..., which hands a CMake script run by a test the
@@ -79,13 +125,13 @@ endfunction()
 # Adds the build step that writes OUTPUT, copies of real sources with an
 # edit, by running the CMake script SCRIPT with the -D options ARGS. It runs
 # again whenever one of the sources that it edits, DEPENDS, the script or the
-# script helpers change.
+# edit helpers change.
 function(handle_add_edited_copy)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "SCRIPT;COMMENT" "OUTPUT;DEPENDS;ARGS")
   add_custom_command(
     OUTPUT ${arg_OUTPUT}
     COMMAND ${CMAKE_COMMAND} ${arg_ARGS} -P "${arg_SCRIPT}"
-    DEPENDS ${arg_DEPENDS} "${arg_SCRIPT}" "${HANDLE_SCRIPT_HELPERS}"
+    DEPENDS ${arg_DEPENDS} "${arg_SCRIPT}" "${HANDLE_SOURCE_EDITS}"
     COMMENT "${arg_COMMENT}"
     VERBATIM)
 endfunction()

@@ -9,7 +9,7 @@
 #              -DCXX_STANDARD=... [-DCXX_FLAGS=...] [-DTOOLCHAIN=...] [-DGTEST_SOURCE_DIR=...] -DREADELF=...
 #              -DPKG_CONFIG=... -P check_distribution.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(build "${WORK_DIR}/build")
 set(stage "${WORK_DIR}/stage")
@@ -27,10 +27,11 @@ handle_build_copy("${SOURCE_DIR}" "${build}"
                           "-DCMAKE_INSTALL_BINDIR=${prefix}/bin" "-DCMAKE_INSTALL_LIBDIR=${libdir}"
                           "-DCMAKE_INSTALL_INCLUDEDIR=${includedir}")
 # The suite in that tree, less the tests that build copies of their own
-# (label copy), which their own settings configure, this one among them, and
-# the release packages' tests (label release), which try the packages of an
-# installed run path.
-handle_run(ctest --test-dir "${build}" --output-on-failure -j 4 -LE "^(copy|release)$")
+# (label copy), which their own settings configure, this one among them, the
+# release packages' tests (label release), which try the packages of an
+# installed run path, and the checks that read only the sources (label
+# sources), which no build changes.
+handle_run(ctest --test-dir "${build}" --output-on-failure -j 4 -LE "^(copy|release|sources)$")
 string(REGEX MATCH "[0-9]+% tests passed[^\n]*" summary "${out}")
 message(STATUS "the suite in the distribution's build tree: ${summary}")
 
