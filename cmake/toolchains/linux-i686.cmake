@@ -9,3 +9,8 @@ set(CMAKE_CXX_FLAGS_INIT "-m32")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-m32")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-m32")
 set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)
+# Its facts, for the tests: what `file` says of its programs, and x86's
+# branch protection, IBT and SHSTK, which every object must carry.
+set(handle_target_file_type "ELF 32-bit LSB [a-z ]*executable, Intel 80386")
+set(handle_target_branch_protection cet)
+set(handle_target_line_end lf)

@@ -1,7 +1,8 @@
 # 32-bit Windows console programs with the i686 mingw-w64 toolchain (Debian's
 # g++-mingw-w64-i686, whose posix flavour has std::mutex for GoogleTest), run
 # under wine (Debian's wine and wine32). How the programs link the C++ runtime
-# is the project's decision (cmake/HandleTargets.cmake), not the toolchain's.
+# is the project's decision (cmake/HandleWindowsRuntime.cmake), not the
+# toolchain's.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
@@ -23,3 +24,8 @@ if(DEFINED ENV{CMAKE_PREFIX_PATH})
 endif()
 list(APPEND CMAKE_FIND_ROOT_PATH ${handle_target_prefixes})
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh")
+# Its facts, for the tests: what `file` says of its programs, the CR LF that
+# the Windows C runtime writes for a newline, and no ELF branch protection.
+set(handle_target_file_type "PE32 executable \\(console\\) Intel 80386")
+set(handle_target_line_end crlf)
+set(handle_target_branch_protection none)

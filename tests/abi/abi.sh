@@ -7,7 +7,8 @@
 #        abi.sh check BASELINE LIBRARY HEADERS_DIR
 #        abi.sh check-changed BASELINE LIBRARY HEADERS_DIR
 #   dump           writes LIBRARY's ABI as XML, with no path of this machine in it
-#   check          passes when abidiff finds LIBRARY's ABI the same as BASELINE's
+#   check          passes when abidiff finds LIBRARY's ABI the same as BASELINE's;
+#                  fails, naming the command that makes it, without BASELINE
 #   check-changed  the same comparison, which must find an ABI change: it shows
 #                  that `check` can fail
 set -u
@@ -41,6 +42,12 @@ case $mode in
   check | check-changed)
     [ "$#" -eq 3 ] || usage
     baseline=$1 library=$2 headers=$3
+    if [ ! -f "$baseline" ]; then
+      echo "FAIL: this target has no ABI baseline, $baseline. Make it from this build, as docs/abi.md says," >&2
+      echo "check that it shows the four operations, and commit it:" >&2
+      echo "  sh $0 dump $library $headers >$baseline" >&2
+      exit 1
+    fi
     if grep -n "='/" "$baseline" >&2; then
       echo "abi.sh: $baseline holds a path of the machine that made it" >&2
       exit 2

@@ -9,7 +9,7 @@
 #        binding) and a non-executable stack. With CET=cet, every object file,
 #        on its own or in an archive, must carry the x86 control-flow
 #        protection properties IBT and SHSTK; with CET=bti, AArch64's branch
-#        protection properties BTI and PAC (CET=no-cet checks none). The
+#        protection properties BTI and PAC (CET=none checks none). The
 #        linker drops those properties from a linked file unless every input
 #        has them, and Debian 12's C runtime start files do not, so they are
 #        reported on linked files but not required.
@@ -17,7 +17,7 @@
 #        NX_COMPAT.
 set -u
 usage() {
-  echo "usage: check_hardening.sh elf READELF cet|bti|no-cet FILE... | check_hardening.sh pe OBJDUMP FILE..." >&2
+  echo "usage: check_hardening.sh elf READELF cet|bti|none FILE... | check_hardening.sh pe OBJDUMP FILE..." >&2
   exit 2
 }
 [ "$#" -ge 3 ] || usage
@@ -55,7 +55,7 @@ check_elf() {
   header=$("$tool" -hW "$file") || { echo "check_hardening.sh: $tool cannot read $file" >&2; exit 2; }
   case $header in
     *"Type:"*"REL (Relocatable file)"*)
-      [ "$cet" != no-cet ] || { echo "skip: $file is an object, and no branch protection is required"; return; }
+      [ "$cet" != none ] || { echo "skip: $file is an object, and no branch protection is required"; return; }
       # A here-document, not a pipe, so that `lacks` counts in this shell.
       objects=$(cet_of_objects "$file") || exit 2
       while read -r name carries; do
@@ -90,7 +90,7 @@ EOF
       fi
       ;;
   esac
-  if [ "$cet" != no-cet ]; then
+  if [ "$cet" != none ]; then
     if [ "$(cet_of_objects "$file" | awk '{ print $NF }')" = yes ]; then
       echo "note: $file has $pair"
     else
@@ -111,7 +111,7 @@ case $format in
   elf)
     cet=$1
     shift
-    case $cet in cet | bti | no-cet) ;; *) usage ;; esac
+    case $cet in cet | bti | none) ;; *) usage ;; esac
     set_properties "$cet"
     for f in "$@"; do check_elf "$f"; done
     ;;

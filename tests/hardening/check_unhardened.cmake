@@ -7,10 +7,10 @@
 # sets those two by default, so the control turns its defaults off as well.
 # usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=...
 #              -DCXX_STANDARD=17|20|23 -DSHARED=0|1 [-DTOOLCHAIN=...] -DFORMAT=elf|pe
-#              -DTOOL=READELF|OBJDUMP [-DCET=cet|bti|no-cet] -DCHECK_SH=check_hardening.sh
+#              -DTOOL=READELF|OBJDUMP [-DCET=cet|bti|none] -DCHECK_SH=check_hardening.sh
 #              -P check_unhardened.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
 set(build "${WORK_DIR}/build")
 file(REMOVE_RECURSE "${WORK_DIR}")
 

@@ -5,7 +5,7 @@
 # hardening, and clients built through find_package, pkg-config and Meson.
 # usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=...
 #              -DCXX_STANDARD=17|20|23 -DCXX_FLAGS=... -DSHARED=0|1 [-DTOOLCHAIN=...]
-#              [-DREADELF=...] -DHARDENING=ON|OFF -DCET=cet|no-cet -DPKG_CONFIG=... -DMESON=...
+#              [-DREADELF=...] -DHARDENING=ON|OFF -DCET=cet|none -DPKG_CONFIG=... -DMESON=...
 #              "-DLEVELS=98=-std=c++98 11=-std=c++11 ..." "-DWARNINGS=-Wall ..."
 #              -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -15,7 +15,8 @@ set(prefix "${WORK_DIR}/moved")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/machine_names.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/use_package.cmake")
 handle_build_copy("${SOURCE_DIR}" "${build}" PREFIX "${staging}"
                   OPTIONS -DCMAKE_BUILD_TYPE=Release "-DBUILD_SHARED_LIBS=${SHARED}"
