@@ -9,7 +9,8 @@ set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
 # The file name tells what is in the package, so that no two configurations
 # write one name: system and processor (win32 for a 32-bit Windows build),
 # static or shared, and the compiler unless it is g++, e.g.
-# Handle-1.1.0-win32-shared-clang.exe.
+# Handle-1.1.0-win32-shared-clang.exe; and the build type of a build that is
+# not optimised (below).
 if(WIN32)
   math(EXPR pointer_bits "${CMAKE_SIZEOF_VOID_P} * 8")
   set(system "win${pointer_bits}")
@@ -87,7 +88,25 @@ elseif(HANDLE_DEB_PACKAGES)
 else()
   set(CPACK_GENERATOR TGZ)
 endif()
+# A package of a build that is not optimised says so in its name, after the
+# rest (Handle-1.1.0-Linux-x86_64-static-debug.tar.gz), so that it is never
+# taken for a release package, all of which come from optimised builds. The
+# build type is the one that CPack is given (-C), as a multi-configuration
+# build's must be, else the build's own.
+string(CONFIGURE [[
+set(handle_config "${CPACK_BUILD_CONFIG}")
+if(NOT handle_config)
+  set(handle_config "@CMAKE_BUILD_TYPE@")
+endif()
+if(NOT handle_config MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+  if(NOT handle_config)
+    set(handle_config unoptimised)
+  endif()
+  string(TOLOWER "-${handle_config}" handle_config)
+  string(APPEND CPACK_PACKAGE_FILE_NAME "${handle_config}")
+endif()
+]] unoptimised_name @ONLY)
 file(WRITE "${PROJECT_BINARY_DIR}/cpack-project.cmake"
-     "set(ENV{SOURCE_DATE_EPOCH} ${handle_package_epoch})\n${package_environment}")
+     "set(ENV{SOURCE_DATE_EPOCH} ${handle_package_epoch})\n${package_environment}${unoptimised_name}")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/cpack-project.cmake")
 include(CPack)

@@ -19,7 +19,8 @@
 #              [-DWINE_RUN=wine-run.sh] [-DREADELF=...] [-DOBJDUMP=...] ... (and what
 #              handle_configure_options and, for tgz, handle_use_package read) -P check_release.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/doc_blocks.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../package/use_package.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/release_checks.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -35,13 +36,14 @@ if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one ${pattern_${KIND}} in ${PACKAGES}, found: ${package}")
 endif()
 get_filename_component(name "${package}" NAME)
-# Its name tells static from shared, and a compiler other than g++ after it.
+# Its name tells static from shared, and a compiler other than g++ and a
+# build type that is not optimised after it.
 if(SHARED)
   set(linkage shared)
 else()
   set(linkage static)
 endif()
-if(NOT name MATCHES "-${linkage}(-[a-z]+)?\\.(exe|zip|tar\\.gz)$")
+if(NOT name MATCHES "-${linkage}(-[a-z]+)*\\.(exe|zip|tar\\.gz)$")
   message(FATAL_ERROR "${name}: the name does not say that the package is ${linkage}")
 endif()
 handle_expect_checksum("${package}")
