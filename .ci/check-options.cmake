@@ -50,7 +50,10 @@ foreach(entry IN LISTS declared)
     list(APPEND failures "${name}: the default is ${value}, docs/options.md says '${shown}'")
   endif()
 endforeach()
-string(REGEX MATCHALL "\n\\| `HANDLE_[A-Z_]+` \\|" rows "${page}")
+# The rows of the project's own options, before the tables of CMake's own and
+# of the environment.
+string(REGEX REPLACE "\n## CMake's own.*$" "" own "${page}")
+string(REGEX MATCHALL "\n\\| `HANDLE_[A-Z_]+` \\|" rows "${own}")
 foreach(row IN LISTS rows)
   string(REGEX MATCH "HANDLE_[A-Z_]+" name "${row}")
   if(NOT name IN_LIST names)
