@@ -3,7 +3,8 @@
 # runs": its library, static or shared, as the tree's cache has it, and the
 # families of the tests that its test preset runs, as `ctest --preset PRESET
 # -N` lists them (a family is a test name's first part, before its first
-# dot), no more and no fewer. A preset whose tree is named by the
+# dot, and the unit tests, which keep GoogleTest's names, are `unit`), no
+# more and no fewer. A preset whose tree is named by the
 # environment (matrix, linux-cross) is checked with that environment.
 #
 # usage: cmake -DPRESET=NAME -P .ci/check-configuration.cmake
@@ -59,10 +60,16 @@ if(PRESET IN_LIST test_presets)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${PRESET}: ctest --preset ${PRESET} -N failed (${status}):\n${listed}${err}")
   endif()
-  string(REGEX MATCHALL "\n *Test +#[0-9]+: [^.\n ]+" tests "${listed}")
+  string(REGEX MATCHALL "\n *Test +#[0-9]+: [^\n ]+" tests "${listed}")
   foreach(test IN LISTS tests)
-    string(REGEX REPLACE ".*: " "" family "${test}")
-    list(APPEND families "${family}")
+    string(REGEX REPLACE ".*: " "" test "${test}")
+    if(test MATCHES "^([a-z_]+)\\.")
+      list(APPEND families "${CMAKE_MATCH_1}")
+    else()
+      # GoogleTest's cases keep GoogleTest's names (HandleTest.*,
+      # EveryKindOfInt/HandleRoundTrip.*): the unit tests.
+      list(APPEND families unit)
+    endif()
   endforeach()
   list(REMOVE_DUPLICATES families)
 endif()
