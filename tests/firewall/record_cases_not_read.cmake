@@ -1,0 +1,98 @@
+# The units that the reader must not take for a definition of Body, the
+# records that it must refuse, each with the line that its message names and
+# words of the message (rows of record_case(), check_record_reader.cmake),
+# and the relayouts that must stop.
+
+# Not definitions of Body.
+record_case(forward
+[=[
+struct Body;
+Body* make_body();
+void use(struct Body* b);
+// struct Body { int x; };
+const char* note = "struct Body { int x; };";
+]=] "" "" FALSE "" "" "" "")
+record_case(enum "enum class Body { Small, Large };\n" "" "" FALSE "" "" "" "")
+record_case(template-parameter
+  "template <class Body> struct Holder {\n  Body held;\n};\n" "" "" FALSE "" "" "" "")
+record_case(longer-names
+  "struct Bodywork { int x; };\nstruct NoBody { int y; };\n" "" "" FALSE "" "" "" "")
+
+# Definitions that cannot be read; the error names the offending line.
+
+record_case(member-function [=[
+#include <cstdio>
+struct Body {
+  int value;
+  int get() const { return value; }
+};
+]=] "" "" TRUE 2 "" "" "4:member function")
+record_case(constructor
+  "struct Body {\n  int value;\n  Body() = default;\n};\n" "" "" TRUE 1 "" "" "3:constructor")
+record_case(function-pointer
+  "struct Body {\n  void (*callback)(int);\n};\n" "" "" TRUE 1 "" "" "2:function declarator")
+record_case(nested [=[
+struct Body {
+  int value;
+  struct Inner {
+    int x;
+  } inner;
+};
+]=] "" "" TRUE 1 "" "" "3:nested struct")
+record_case(nested-enum
+  "struct Body {\n  int value;\n  enum Mode : int { Off, On } mode;\n};\n" "" "" TRUE 1 "" "" "3:nested enum")
+record_case(static
+  "struct Body {\n  int value;\n  static int count;\n};\n" "" "" TRUE 1 "" "" "3:'static'")
+record_case(using
+  "\nstruct Body {\n  using Id = int;\n  Id id;\n};\n" "" "" TRUE 2 "" "" "3:'using'")
+record_case(typedef
+  "struct Body {\n  typedef int Id;\n  Id id;\n};\n" "" "" TRUE 1 "" "" "2:'typedef'")
+record_case(friend
+  "struct Body {\n  int value;\n  friend struct Other;\n};\n" "" "" TRUE 1 "" "" "3:'friend'")
+record_case(template
+  "struct Body {\n  template <class T> T get() const;\n};\n" "" "" TRUE 1 "" "" "2:'template'")
+record_case(preprocessor [=[
+struct Body {
+  int value;
+#if defined(EXTRA)
+  int extra;
+#endif
+};
+]=] "" "" TRUE 1 "" "" "3:preprocessor")
+record_case(empty
+  "\nstruct Body {\n  // nothing yet\n};\n" "" "" TRUE 2 "" "" "2:no fields")
+record_case(twice [=[
+namespace a { struct Body { int x; }; }
+namespace b { struct Body { int y; }; }
+]=] "" "" TRUE 1 "" "" "2:more than once")
+record_case(missing-semicolon
+  "struct Body {\n  int a;\n  int b\n};\n" "" "" TRUE 1 "" "" "3:not ended by ';'")
+record_case(no-name
+  "struct Body {\n  unsigned : 4;\n  int value;\n};\n" "" "" TRUE 1 "" "" "2:no field name")
+record_case(unclosed
+  "int x;\nstruct Body {\n  int value;\n" "" "" TRUE 2 "" "" "2:not closed")
+
+# A relayout that cannot be done stops the configure/script with a message
+# that names the record and the reason.
+# Runs the relayout of <text> for <layout> in a child cmake; fails <id>
+# unless it stops with an error matching <want>.
+function(expect_fatal id text layout want)
+  file(WRITE "${OUT_DIR}/${id}.txt" "${text}")
+  file(WRITE "${OUT_DIR}/${id}.cmake"
+    "cmake_minimum_required(VERSION 3.25)\n"
+    "include(\"${RECORD_CMAKE}\")\n"
+    "file(READ \"${OUT_DIR}/${id}.txt\" text)\n"
+    "handle_relayout_record(text Body ${layout} out)\n")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -P "${OUT_DIR}/${id}.cmake"
+    RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+  string(REPLACE " " "[ \n]+" want_re "${want}")   # CMake wraps messages
+  if(rc EQUAL 0 OR NOT err MATCHES "${want_re}")
+    fail("${id}: exit ${rc}, stderr [${err}], want [${want}]")
+  endif()
+endfunction()
+expect_fatal(fatal-missing "struct Other { int x; };\n" grown
+  "record 'Body' is not defined")
+expect_fatal(fatal-unreadable "struct Body {\n  int x;\n  void f();\n};\n" reordered
+  "record 'Body' cannot be read: line 3: member function")
+expect_fatal(fatal-layout "struct Body { int x; };\n" sideways
+  "unknown layout 'sideways' for record 'Body'")
