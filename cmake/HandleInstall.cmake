@@ -6,12 +6,13 @@
 # Runtime, the versioned shared library (and a shared Windows build's runtime
 # DLLs); Development, the headers, the link-time name of the library or the
 # static library, and a CMake package, found with
-# find_package(Handle 1.0 CONFIG), that gives Handle::handle, and handle.pc;
+# find_package(Handle 1.2 CONFIG), that gives Handle::handle and
+# handle_add_firewall_tests(), and handle.pc;
 # Program, the program, which does not belong in a package named after the
 # library's SONAME. Every path in it is relative to the prefix, so the tree
 # can be moved.
 include(CMakePackageConfigHelpers)
-include("${CMAKE_CURRENT_LIST_DIR}/scripts/regex_escape.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/firewall/regex_escape.cmake")
 set(package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/Handle")
 set(generated "${PROJECT_BINARY_DIR}/package")
 # The installed bin/ as the install scripts see it, for the steps that work on
@@ -83,7 +84,10 @@ write_basic_package_version_file("${generated}/HandleConfigVersion.cmake"
                                  COMPATIBILITY SameMajorVersion)
 install(FILES "${generated}/HandleConfig.cmake"
               "${generated}/HandleConfigVersion.cmake"
+              "${PROJECT_SOURCE_DIR}/cmake/HandleFirewallTests.cmake"
         DESTINATION "${package_dir}" COMPONENT Development)
+# handle_add_firewall_tests() and what its checks run, as they lie in cmake/.
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/cmake/firewall" DESTINATION "${package_dir}" COMPONENT Development)
 
 # And for pkg-config, as lib/pkgconfig/handle.pc. Its folders are found from
 # its own, through the full install paths, so that absolute ones work too. A

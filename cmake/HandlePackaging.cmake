@@ -9,7 +9,7 @@ set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
 # The file name tells what is in the package, so that no two configurations
 # write one name: system and processor (win32 for a 32-bit Windows build),
 # static or shared, and the compiler unless it is g++, e.g.
-# Handle-1.1.0-win32-shared-clang.exe; and the build type of a build that is
+# Handle-1.2.0-win32-shared-clang.exe; and the build type of a build that is
 # not optimised (below).
 if(WIN32)
   math(EXPR pointer_bits "${CMAKE_SIZEOF_VOID_P} * 8")
@@ -89,7 +89,7 @@ else()
   set(CPACK_GENERATOR TGZ)
 endif()
 # A package of a build that is not optimised says so in its name, after the
-# rest (Handle-1.1.0-Linux-x86_64-static-debug.tar.gz), so that it is never
+# rest (Handle-1.2.0-Linux-x86_64-static-debug.tar.gz), so that it is never
 # taken for a release package, all of which come from optimised builds. The
 # build type is the one that CPack is given (-C), as a multi-configuration
 # build's must be, else the build's own.

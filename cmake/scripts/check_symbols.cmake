@@ -7,8 +7,8 @@
 # VERSION is the package's own, Debian revision and all, which is above the
 # version of every symbol in the list: dpkg-gensymbols lets a symbol that
 # first appeared in the version that it is given disappear unnoticed.
-# usage: cmake -DDPKG_GENSYMBOLS=... -DLIBRARY=libhandle.so.1.1.0 -DSONAME=libhandle.so.1
-#              -DPACKAGE=libhandle1 -DVERSION=1.1.0-1 -DSYMBOLS=list -DOUTPUT=symbols -DWORK_DIR=...
+# usage: cmake -DDPKG_GENSYMBOLS=... -DLIBRARY=libhandle.so.1.2.0 -DSONAME=libhandle.so.1
+#              -DPACKAGE=libhandle1 -DVERSION=1.2.0-1 -DSYMBOLS=list -DOUTPUT=symbols -DWORK_DIR=...
 #              -P check_symbols.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK_DIR}")

@@ -1,8 +1,7 @@
 # Runs include-what-you-use, through its iwyu_tool, on each unit of the
 # compilation database in BUILD_DIR whose source lies in SOURCE_DIR, and fails
-# if it finds anything. Left out: the copies of the system's units that the
-# build generates in BUILD_DIR, and the compile probes that must not compile
-# (PROBE_SIZE, PROBE_FIELD).
+# if it finds anything. Left out: what the build generates in BUILD_DIR, the
+# firewall's layouts of the system's unit and its probes among them.
 # usage: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DIWYU_TOOL=... -DMAPPING=...
 #              -P run_iwyu.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -14,10 +13,9 @@ set(kept 0)
 foreach(i RANGE ${last})
   string(JSON entry GET "${database}" ${i})
   string(JSON file GET "${entry}" file)
-  string(JSON command GET "${entry}" command)
   file(RELATIVE_PATH in_source "${SOURCE_DIR}" "${file}")
   file(RELATIVE_PATH in_build "${BUILD_DIR}" "${file}")
-  if(in_source MATCHES "^\\.\\./" OR NOT in_build MATCHES "^\\.\\./" OR command MATCHES " -DPROBE_(SIZE|FIELD)( |$)")
+  if(in_source MATCHES "^\\.\\./" OR NOT in_build MATCHES "^\\.\\./")
     continue()
   endif()
   string(JSON units SET "${units}" ${kept} "${entry}")

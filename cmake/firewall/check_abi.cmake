@@ -1,0 +1,87 @@
+# The binary interface of shared libraries, as libabigail reads it from their
+# debug information, restricted to what the headers that a client compiles
+# declare (the non-system headers that the preprocessed PREPROCESSED
+# reached, by their names): the record, which they only name, is not part
+# of it. BUILDS, the
+# targets that make those files, are built first.
+#   MODE=check          every library of LIBRARIES has BASELINE's interface;
+#                       without BASELINE, fails and prints the command that
+#                       makes it
+#   MODE=check-changed  the same comparison must find a change in each: it
+#                       shows that `check` can fail
+#   MODE=dump           writes the first library's interface to OUT, with no
+#                       path of this machine in it
+# abidiff's status is a bit mask: 1 error, 2 usage, 4 a change of the ABI, 8
+# an incompatible one; any change fails `check`.
+# usage: cmake -DMODE=... -DBUILD_DIR=... -DCONFIG=... -DBUILDS=... -DLIBRARIES=... -DPREPROCESSED=...
+#              -DABIDW=... -DABIDIFF=... -DWORK_DIR=... [-DBASELINE=...] [-DOUT=...] -P check_abi.cmake
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/build_step.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/cpp_text.cmake")
+handle_build_targets(${BUILDS})
+file(READ "${PREPROCESSED}" preprocessed)
+handle_cpp_user_text("${preprocessed}" unused headers)
+# libabigail counts a type as public when a header of the folder that it is
+# given, by the header's name, declares it: a folder of copies of those
+# headers, and of no other.
+set(public "${WORK_DIR}/public")
+file(REMOVE_RECURSE "${public}")
+file(MAKE_DIRECTORY "${public}")
+file(COPY ${headers} DESTINATION "${public}")
+set(header_options --headers-dir "${public}")
+
+# Sets `var` to the interface of `library` as XML, with no path of this
+# machine in it.
+function(dump library var)
+  handle_run("${ABIDW}" --drop-private-types --exported-interfaces-only ${header_options} --no-corpus-path
+             --no-comp-dir-path --no-show-locs "${library}")
+  if(NOT out MATCHES "<class-decl name='")
+    message(FATAL_ERROR "abidw read no class from ${library}: a build without debug information has no interface to compare")
+  endif()
+  # The translation unit's path is the one path left: its name stays.
+  string(REGEX REPLACE "(<abi-instr [^>]*path=')[^']*/" "\\1" out "${out}")
+  set(${var} "${out}" PARENT_SCOPE)
+endfunction()
+
+list(GET LIBRARIES 0 first)
+if(MODE STREQUAL "dump")
+  dump("${first}" interface)
+  file(WRITE "${OUT}" "${interface}")
+  message(STATUS "wrote the interface of ${first} to ${OUT}")
+  return()
+endif()
+if(NOT EXISTS "${BASELINE}")
+  list(JOIN headers ", " read)
+  message(FATAL_ERROR "there is no ABI baseline ${BASELINE}. Make it from this build, check that it shows the "
+                      "operations that the header exports, and commit it:\n"
+                      "  ${CMAKE_COMMAND} -DMODE=dump \"-DLIBRARIES=${first}\" \"-DPREPROCESSED=${PREPROCESSED}\" "
+                      "\"-DABIDW=${ABIDW}\" \"-DWORK_DIR=${WORK_DIR}\" \"-DOUT=${BASELINE}\" -P \"${CMAKE_CURRENT_LIST_FILE}\"")
+endif()
+file(STRINGS "${BASELINE}" paths REGEX "='/")
+if(paths)
+  message(FATAL_ERROR "${BASELINE} holds a path of the machine that made it: ${paths}")
+endif()
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(failures "")
+foreach(library IN LISTS LIBRARIES)
+  dump("${library}" interface)
+  get_filename_component(name "${library}" NAME)
+  set(current "${WORK_DIR}/${name}.abi")
+  file(WRITE "${current}" "${interface}")
+  execute_process(COMMAND "${ABIDIFF}" "${BASELINE}" "${current}" RESULT_VARIABLE status OUTPUT_VARIABLE report
+                  ERROR_VARIABLE err)
+  math(EXPR unusable "${status} & 3")
+  math(EXPR changed "${status} & 12")
+  if(NOT unusable EQUAL 0)
+    message(FATAL_ERROR "abidiff could not compare ${library} with ${BASELINE} (status ${status}):\n${report}${err}")
+  elseif(MODE STREQUAL "check" AND NOT changed EQUAL 0)
+    string(APPEND failures "\n  the ABI of ${library} is not the baseline's (abidiff status ${status}):\n${report}")
+  elseif(MODE STREQUAL "check-changed" AND changed EQUAL 0)
+    string(APPEND failures "\n  abidiff found no change of the ABI in ${library}")
+  else()
+    message(STATUS "${library}: abidiff status ${status}\n${report}")
+  endif()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "${BASELINE}:${failures}")
+endif()
