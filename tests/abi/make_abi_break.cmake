@@ -9,14 +9,16 @@ file(READ "${SOURCE_DIR}/Handle.h" header)
 file(READ "${SOURCE_DIR}/Handle.cpp" unit)
 set(what "ABI break ${BREAK} of ${SOURCE_DIR}")
 
+# Each edit is of the interface and of an operation's head, never of the
+# record, which may change as it likes.
 if(BREAK STREQUAL "member")
   handle_edit(header "${what}" "  Body* smile;\n" "  Body* smile;\n  int generation;\n")
   # Set, so that no compiler reports it as unused.
-  handle_edit(unit "${what}" "  smile = new Body;\n" "  smile = new Body;\n  generation = 0;\n")
+  handle_edit(unit "${what}" "void Handle::initialize() {\n" "void Handle::initialize() {\n  generation = 0;\n")
 elseif(BREAK STREQUAL "parameter")
   handle_edit(header "${what}" "void change(int n);" "void change(long long n);")
-  handle_edit(unit "${what}" "void Handle::change(int n) { smile->value = n; }"
-              "void Handle::change(long long n) { smile->value = static_cast<int>(n); }")
+  handle_edit(unit "${what}" "void Handle::change(int n) {"
+              "void Handle::change(long long wide) {\n  const int n = static_cast<int>(wide);\n ")
 elseif(BREAK STREQUAL "return-type")
   handle_edit(header "${what}" "int read();" "long long read();")
   handle_edit(unit "${what}" "int Handle::read() {" "long long Handle::read() {")

@@ -18,9 +18,9 @@
 # Needs root, as debootstrap, chroot and piuparts do.
 # usage: cmake -DSTEP=system_base|piuparts|system -DBASE=base.tar.gz -DWORK_DIR=... -DPACKAGES=...
 #              -DDEBOOTSTRAP=... -DPIUPARTS=... -DUNSHARE=... -DSOURCE_DIR=... -DPROGRAM=UseHandle
-#              -DVERSION=1.1.0 -P check_deb_system.cmake
+#              -DVERSION=1.2.0 -P check_deb_system.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/process.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/firewall/process.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/doc_blocks.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
