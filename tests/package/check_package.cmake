@@ -35,6 +35,10 @@ set(licence share/doc/Handle/LICENSE)
 set(expected_Development include/handle/Handle.h include/handle/handle_export.h
     ${package}/HandleConfig.cmake ${package}/HandleConfigVersion.cmake
     ${package}/HandleTargets-release.cmake ${package}/HandleTargets.cmake lib/pkgconfig/handle.pc ${licence})
+# handle_add_firewall_tests() and what its checks run, as cmake/ holds them.
+file(GLOB firewall RELATIVE "${SOURCE_DIR}/cmake" "${SOURCE_DIR}/cmake/firewall/*")
+list(TRANSFORM firewall PREPEND "${package}/")
+list(APPEND expected_Development ${package}/HandleFirewallTests.cmake ${firewall})
 set(expected_Program bin/UseHandle ${licence})
 if(SHARED)
   set(expected_Runtime lib/libhandle.so.${major} lib/libhandle.so.${version} ${licence})

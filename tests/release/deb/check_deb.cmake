@@ -6,11 +6,11 @@
 # package; each holds exactly its files, so that none holds another's; the
 # runtime package has the shlibs, symbols and ldconfig trigger that name its
 # library; and their ELF files are stripped.
-# usage: cmake -DPACKAGES=... -DWORK_DIR=... -DDPKG_DEB=... -DREADELF=... -DSONAME=libhandle.so.1
-#              -DLIBRARY_FILE=libhandle.so.1.1.0 -DPROGRAM=UseHandle -DVERSION=1.1.0
+# usage: cmake -DPACKAGES=... -DWORK_DIR=... -DSOURCE_DIR=... -DDPKG_DEB=... -DREADELF=... -DSONAME=libhandle.so.1
+#              -DLIBRARY_FILE=libhandle.so.1.2.0 -DPROGRAM=UseHandle -DVERSION=1.2.0
 #              -DMULTIARCH=x86_64-linux-gnu -P check_deb.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/process.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/firewall/process.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../release_checks.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -40,7 +40,11 @@ own_files(files_${development} ${development})
 list(APPEND files_${development} usr/include/handle/Handle.h usr/include/handle/handle_export.h
      ${lib}/cmake/Handle/HandleConfig.cmake ${lib}/cmake/Handle/HandleConfigVersion.cmake
      ${lib}/cmake/Handle/HandleTargets-relwithdebinfo.cmake ${lib}/cmake/Handle/HandleTargets.cmake
-     ${lib}/lib${name}.so ${lib}/pkgconfig/handle.pc)
+     ${lib}/lib${name}.so ${lib}/pkgconfig/handle.pc ${lib}/cmake/Handle/HandleFirewallTests.cmake)
+# handle_add_firewall_tests()'s checks, as cmake/ holds them.
+file(GLOB firewall RELATIVE "${SOURCE_DIR}/cmake" "${SOURCE_DIR}/cmake/firewall/*")
+list(TRANSFORM firewall PREPEND "${lib}/cmake/Handle/")
+list(APPEND files_${development} ${firewall})
 own_files(files_${program} ${program})
 list(APPEND files_${program} usr/bin/${PROGRAM} usr/share/man/man1/${PROGRAM}.1.gz)
 
