@@ -5,6 +5,9 @@
 #       the block is that file of the project DIR (before or after), which
 #       is configured and built with the strict WARNINGS as errors, static,
 #       and after also shared, and whose `client` must print exactly 640;
+#       after uses Handle's package, which a copy of this project installs
+#       first, and the checks that its handle_add_firewall_tests() adds must
+#       all pass;
 #   <!-- fails to compile as NAME.cpp -->
 #       the block is a unit of its own, with the after project's headers in
 #       reach, which must not compile, and must fail because the record,
@@ -52,9 +55,14 @@ foreach(i IN LISTS block_indexes)
 endforeach()
 message(STATUS "blocks of ${PAGE}: ${written}")
 
+# Handle's package, for the after project.
+set(prefix "${WORK_DIR}/handle")
+handle_build_copy("${SOURCE_DIR}" "${WORK_DIR}/handle-build" PREFIX "${prefix}"
+                  OPTIONS -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF)
+
 # Each project, with the strict warnings as errors, at the build's own level.
 set(options "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} ${WARNINGS}" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-            "-DCMAKE_CXX_STANDARD=${CXX_STANDARD}" -DCMAKE_CXX_EXTENSIONS=OFF)
+            "-DCMAKE_CXX_STANDARD=${CXX_STANDARD}" -DCMAKE_CXX_EXTENSIONS=OFF "-DCMAKE_PREFIX_PATH=${prefix}")
 foreach(build IN ITEMS before after after-shared)
   string(REGEX REPLACE "-shared$" "" project "${build}")
   if(build MATCHES "-shared$")
@@ -68,6 +76,11 @@ foreach(build IN ITEMS before after after-shared)
     message(FATAL_ERROR "${build}: the client printed '${out}', not 640 and a newline")
   endif()
   message(STATUS "${build}: built with the strict warnings as errors; the client printed 640")
+  if(project STREQUAL "after")
+    handle_run(ctest --test-dir "${builds}/${build}" --output-on-failure --no-tests=error -j 4)
+    string(REGEX MATCH "[0-9]+% tests passed[^\n]*" summary "${out}")
+    message(STATUS "${build}: the checks of handle_add_firewall_tests(): ${summary}")
+  endif()
 endforeach()
 # The SONAME that VERSION and SOVERSION give an ELF library.
 if(EXISTS "${builds}/after-shared/libwidget.so" AND NOT EXISTS "${builds}/after-shared/libwidget.so.1")
