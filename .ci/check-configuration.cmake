@@ -38,6 +38,9 @@ endif()
 set(claimed_library "${CMAKE_MATCH_1}")
 string(REGEX MATCHALL "`[^`]+`" claimed_families "${CMAKE_MATCH_2}")
 list(TRANSFORM claimed_families REPLACE "`" "")
+if(NOT claimed_families)
+  set(claimed_families none)
+endif()
 list(SORT claimed_families)
 
 # What the tree is.

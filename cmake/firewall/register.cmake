@@ -15,7 +15,7 @@ function(handle_firewall_disabled)
     list(POP_FRONT pairs check reason)
     if(NOT check IN_LIST fw_checks OR NOT reason)
       list(JOIN fw_checks ", " known)
-      message(FATAL_ERROR "handle_add_firewall_tests: DISABLE takes pairs CHECK \"why\", a CHECK one of ${known}: "
+      message(FATAL_ERROR "handle_add_firewall_tests: DISABLE takes pairs CHECK \"why\", the reason with no ';' and the CHECK one of ${known}: "
                           "'${check}' '${reason}'")
     endif()
     set(fw_disabled_${check} "${reason}" PARENT_SCOPE)

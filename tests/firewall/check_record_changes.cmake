@@ -4,7 +4,7 @@
 # (cmake/firewall/record_layout.cmake); then builds everything as this build
 # is configured and runs the firewall's tests (label firewall), which must
 # pass: nothing in the build or the tests depends on the record's text.
-# usage: run by handle_add_build_test
+# usage: run by handle_add_build_test [-DGTEST_SOURCE_DIR=...]
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/firewall/record_layout.cmake")
@@ -27,7 +27,12 @@ file(WRITE "${unit}" "${text}")
 handle_read_record(text Body changed)
 message(STATUS "the copy's record: ${changed_NAMES}")
 
-handle_build_copy("${copy}" "${WORK_DIR}/build" OPTIONS -DCMAKE_BUILD_TYPE=Debug "-DBUILD_SHARED_LIBS=${SHARED}")
+set(options "")
+if(GTEST_SOURCE_DIR)
+  list(APPEND options "-DHANDLE_GTEST_SOURCE_DIR=${GTEST_SOURCE_DIR}")
+endif()
+handle_build_copy("${copy}" "${WORK_DIR}/build"
+                  OPTIONS ${options} -DCMAKE_BUILD_TYPE=Debug "-DBUILD_SHARED_LIBS=${SHARED}")
 handle_run(ctest --test-dir "${WORK_DIR}/build" --output-on-failure -j 4 -L firewall)
 string(REGEX MATCH "[0-9]+% tests passed[^\n]*" summary "${out}")
 message(STATUS "the firewall's tests, with the changed record: ${summary}")
