@@ -157,7 +157,7 @@ void handle_firewall_assign(${arg_CLASS}& to, const ${arg_CLASS}& from) { to = f
   # A shared library's exports and binary interface.
   if(library_type STREQUAL "SHARED")
     handle_firewall_tool(exports cxxfilt "c++filt (Debian: binutils)" NAMES c++filt)
-    if(CMAKE_EXECUTABLE_FORMAT STREQUAL "PE")
+    if(WIN32)
       set(table pe "${CMAKE_OBJDUMP}")
     else()
       set(table elf "${CMAKE_NM}")

@@ -83,8 +83,12 @@ function(handle_firewall_layout_test name layout type)
     set(library $<TARGET_FILE:${build}>)
   endif()
   set(loaded "")
+  set(format ELF)
+  if(WIN32)
+    set(format PE)
+  endif()
   if(type STREQUAL "SHARED")
-    if(CMAKE_EXECUTABLE_FORMAT STREQUAL "PE")
+    if(WIN32)
       set(loaded $<TARGET_FILE_NAME:${arg_TARGET}>)
     else()
       set(loaded $<TARGET_SONAME_FILE_NAME:${arg_TARGET}>)
@@ -94,7 +98,7 @@ function(handle_firewall_layout_test name layout type)
   handle_firewall_test(${check} NAME ${name} LOCK
     COMMAND ${CMAKE_COMMAND} "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DCONFIG=$<CONFIG>" "-DBUILD=${build}"
             "-DPROGRAM=${program}" "-DLIBRARY=${library}" "-DLOADED=${loaded}" "-DEMULATOR=${emulator}"
-            "-DFORMAT=${CMAKE_EXECUTABLE_FORMAT}" "-DWORK_DIR=${fw_work}/run-${name}"
+            "-DFORMAT=${format}" "-DWORK_DIR=${fw_work}/run-${name}"
             -P "${fw_dir}/check_layout.cmake")
 endfunction()
 
@@ -105,8 +109,7 @@ endfunction()
 function(handle_firewall_abi_test target baseline header_text_target)
   if(NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND NOT DEFINED fw_disabled_abi_baseline)
     message(FATAL_ERROR "handle_add_firewall_tests: ${fw_prefix}.abi_baseline: libabigail reads ELF files "
-                        "only, and this build makes ${CMAKE_EXECUTABLE_FORMAT} files: switch it off with "
-                        "DISABLE abi_baseline \"why\"")
+                        "only, and this build makes none: switch it off with DISABLE abi_baseline \"why\"")
   endif()
   handle_firewall_tool(abi_baseline abidw "abidw (Debian: abigail-tools)" NAMES abidw)
   handle_firewall_tool(abi_baseline abidiff "abidiff (Debian: abigail-tools)" NAMES abidiff)
