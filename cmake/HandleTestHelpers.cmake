@@ -84,8 +84,25 @@ function(handle_add_build_test name script)
     COMMAND ${CMAKE_COMMAND} "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}" "-DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name}"
             "-DGENERATOR=${handle_copy_generator}" "-DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}"
             "-DCXX=${CMAKE_CXX_COMPILER}" "-DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}"
-            "-DCXX_STANDARD=${HANDLE_CXX_STANDARD}" "-DSHARED=$<BOOL:${BUILD_SHARED_LIBS}>" ${arg_ARGS}
-            -P "${script}")
+            "-DCXX_STANDARD=${HANDLE_CXX_STANDARD}" "-DSHARED=$<BOOL:${BUILD_SHARED_LIBS}>"
+            "-DPROBES=${handle_probe_results}" ${arg_ARGS} -P "${script}")
+endfunction()
+
+# The results of this build's probes of its compiler and linker (the
+# hardening's, the build settings' and the tests' own), for the copies that
+# tests configure with the same compiler and toolchain: written into
+# handle_probe_results, an initial cache (cmake -C) that spares each copy the
+# probes. Call it once every probe has run.
+set(handle_probe_results "${PROJECT_BINARY_DIR}/probe-results.cmake")
+function(handle_write_probe_results)
+  get_cmake_property(variables CACHE_VARIABLES)
+  list(FILTER variables INCLUDE REGEX "^(HANDLE_ACCEPTS_|HANDLE_TESTS_EXPECT_|CMAKE_CXX_LINK_(NO_)?PIE_SUPPORTED$)")
+  set(text "# The probes' results of ${PROJECT_BINARY_DIR}, for the copies that its tests configure.\n")
+  foreach(variable IN LISTS variables)
+    get_property(value CACHE ${variable} PROPERTY VALUE)
+    string(APPEND text "set(${variable} \"${value}\" CACHE INTERNAL \"\")\n")
+  endforeach()
+  file(CONFIGURE OUTPUT "${handle_probe_results}" CONTENT "${text}" @ONLY)
 endfunction()
 
 # Registers test `name`, a check that reads only the sources, running COMMAND:

@@ -23,11 +23,16 @@ endfunction()
 # Sets `var` to the options that configure another build of this project the
 # way the test's own build is configured, from what handle_add_build_test
 # passes the script: GENERATOR, MAKE_PROGRAM, CXX, CXX_STANDARD and TOOLCHAIN,
-# each where it is set.
+# each where it is set; and PROBES, the results of the build's probes of its
+# compiler and linker (handle_write_probe_results), which the same compiler
+# and toolchain give a copy alike, so that it need not probe again.
 function(handle_configure_options var)
   set(options "")
   if(GENERATOR)
     list(APPEND options -G "${GENERATOR}")
+  endif()
+  if(PROBES AND EXISTS "${PROBES}")
+    list(APPEND options -C "${PROBES}")
   endif()
   # Each script variable, and the cache variable that it sets.
   foreach(setting MAKE_PROGRAM=CMAKE_MAKE_PROGRAM CXX=CMAKE_CXX_COMPILER CXX_STANDARD=HANDLE_CXX_STANDARD
