@@ -122,7 +122,7 @@ void handle_firewall_assign(${arg_CLASS}& to, const ${arg_CLASS}& from) { to = f
   # The checking program, compiled once against the interface, then with the
   # real unit and with each other layout of the record.
   add_library(${fw_id}_client OBJECT ${clients})
-  target_link_libraries(${fw_id}_client PRIVATE ${arg_TARGET})
+  handle_firewall_compile_against(${arg_TARGET} ${fw_id}_client)
   add_executable(${fw_id}_checking_program)
   target_link_libraries(${fw_id}_checking_program PRIVATE ${fw_id}_client ${arg_TARGET})
   handle_firewall_layout_test(checking_program "" ${library_type})

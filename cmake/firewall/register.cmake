@@ -70,6 +70,15 @@ function(handle_firewall_test check)
   endif()
 endfunction()
 
+# Compiles the target `consumer` against the interface of the library
+# `target`, what `target` gives its users, without linking it: a program
+# that links `consumer`'s objects links the build of the unit that it names.
+function(handle_firewall_compile_against target consumer)
+  foreach(kind INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES)
+    set_property(TARGET ${consumer} APPEND PROPERTY ${kind} "$<TARGET_PROPERTY:${target},INTERFACE_${kind}>")
+  endforeach()
+endfunction()
+
 # Leaves what the checks generate out of the static analysis that the build
 # may run on its own units.
 function(handle_firewall_quiet_analysis)
@@ -88,7 +97,7 @@ function(handle_firewall_probe check text)
   endif()
   file(CONFIGURE OUTPUT "${fw_work}/probes/${name}.cpp" CONTENT "${text}" @ONLY)
   add_library(${fw_id}_${name} OBJECT EXCLUDE_FROM_ALL "${fw_work}/probes/${name}.cpp")
-  target_link_libraries(${fw_id}_${name} PRIVATE ${arg_TARGET})
+  handle_firewall_compile_against(${arg_TARGET} ${fw_id}_${name})
   handle_firewall_quiet_analysis(${fw_id}_${name})
   set(fails "")
   if(arg_FAILS_WITH)
@@ -108,7 +117,7 @@ function(handle_firewall_preprocessed header var)
   endif()
   file(CONFIGURE OUTPUT "${fw_work}/probes/header_text.cpp" CONTENT "#include \"${header}\"\n" @ONLY)
   add_library(${fw_id}_header_text OBJECT EXCLUDE_FROM_ALL "${fw_work}/probes/header_text.cpp")
-  target_link_libraries(${fw_id}_header_text PRIVATE ${arg_TARGET})
+  handle_firewall_compile_against(${arg_TARGET} ${fw_id}_header_text)
   target_compile_options(${fw_id}_header_text PRIVATE -E)
   handle_firewall_quiet_analysis(${fw_id}_header_text)
   set(${var} ${fw_id}_header_text PARENT_SCOPE)
