@@ -11,7 +11,9 @@ struct AccountRecord {
 
 // A function of the unit's own, with external linkage: the library's hidden
 // symbols keep it out of the exports.
-std::string describe(const AccountRecord& record) { return record.owner + ": " + std::to_string(record.cents); }
+std::string describe(const AccountRecord& record) {
+  return record.owner + ": " + std::to_string(record.cents);
+}
 
 Account::Account(const std::string& owner) : record(new AccountRecord) { record->owner = owner; }
 

@@ -19,7 +19,8 @@ int main() {
       ok = false;
     }
   }
-  const std::string summary = "Ada Lovelace, whose name is longer than a short string's buffer: " + std::to_string(expected);
+  const std::string summary = "Ada Lovelace, whose name is longer than a short string's buffer: " +
+                              std::to_string(expected);
   if (account.summary() != summary) {
     std::cerr << "summary() gave '" << account.summary() << "', not '" << summary << "'\n";
     ok = false;
