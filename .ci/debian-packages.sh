@@ -20,7 +20,7 @@ packages=(
   # the other architectures: qemu-user, and their cross compilers below
   qemu-user
   # the Debian packages and the clean system that they are tried in
-  dpkg-dev lintian piuparts debootstrap
+  dpkg-dev lintian piuparts mmdebstrap
   # CI's compiler cache; the build-cost measurement
   ccache hyperfine gnuplot-nox
 )

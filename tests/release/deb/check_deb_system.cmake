@@ -1,7 +1,7 @@
 # Tries Debian's packages in a clean Debian system, never on the machine that
 # runs the tests, one STEP at a time:
 #   system_base  makes a minimal system of this machine's Debian release with
-#                debootstrap, from the mirror that apt's own sources name, and
+#                mmdebstrap, from the mirror that apt's own sources name, and
 #                packs it into BASE
 #   piuparts     piuparts installs the three packages into a copy of BASE,
 #                purges them and fails on anything left behind
@@ -15,10 +15,10 @@
 # A mirror that cannot be reached fails the step, with what apt's sources
 # name; the step never passes without it. Every mount (/proc, piuparts' own)
 # is made in a mount namespace of the step's own, so that none outlives it.
-# Needs root, as debootstrap, chroot and piuparts do.
+# Needs root, as mmdebstrap's root mode, chroot and piuparts do.
 # usage: cmake -DSTEP=system_base|piuparts|system -DBASE=base.tar.gz -DWORK_DIR=... -DPACKAGES=...
-#              -DDEBOOTSTRAP=... -DPIUPARTS=... -DUNSHARE=... -DSOURCE_DIR=... -DPROGRAM=UseHandle
-#              -DVERSION=1.2.0 -P check_deb_system.cmake
+#              -DMMDEBSTRAP=... -DMMDEBSTRAP_HOOKS=... -DPIUPARTS=... -DUNSHARE=... -DSOURCE_DIR=...
+#              -DPROGRAM=UseHandle -DVERSION=1.2.0 -P check_deb_system.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/firewall/process.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/doc_blocks.cmake")
@@ -89,12 +89,19 @@ debian_mirror(mirror suite)
 file(GLOB debs LIST_DIRECTORIES false "${PACKAGES}/*.deb")
 
 if(STEP STREQUAL "system_base")
-  set(root "${WORK_DIR}/root")
-  handle_run(${isolated} "${DEBOOTSTRAP}" --variant=minbase "${suite}" "${root}" "${mirror}")
+  # mmdebstrap packs the system itself, from a tree under its TMPDIR. Its
+  # merged-usr hook merges /usr as debootstrap does, so that the system holds
+  # debootstrap's packages (usr-is-merged, not usrmerge and the perl that it
+  # needs); its eatmydata hook spares dpkg's syncs, slow on a disk that other
+  # builds write to, and leaves nothing of itself behind. BASE appears only
+  # whole: a failed run leaves none, not even an earlier one.
   get_filename_component(base_dir "${BASE}" DIRECTORY)
   file(MAKE_DIRECTORY "${base_dir}")
-  handle_run(tar --numeric-owner -czf "${BASE}" -C "${root}" .)
-  file(REMOVE_RECURSE "${root}")
+  file(REMOVE "${BASE}")
+  set(ENV{TMPDIR} "${WORK_DIR}")
+  handle_run(${isolated} "${MMDEBSTRAP}" --variant=minbase "--hook-dir=${MMDEBSTRAP_HOOKS}/merged-usr"
+             "--hook-dir=${MMDEBSTRAP_HOOKS}/eatmydata" "${suite}" "${WORK_DIR}/base.tar.gz" "${mirror}")
+  file(RENAME "${WORK_DIR}/base.tar.gz" "${BASE}")
   file(SIZE "${BASE}" size)
   message(STATUS "a minimal Debian ${suite}, packed: ${BASE}, ${size} bytes")
 elseif(STEP STREQUAL "piuparts")

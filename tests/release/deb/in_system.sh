@@ -24,7 +24,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 step "the tools that build the consumers"
 apt-get update -q >/dev/null
-apt-get install -y -q --no-install-recommends g++ make cmake pkgconf sudo >apt-tools.log 2>&1 ||
+# The tools are no part of what is tried: dpkg may skip its syncs for them,
+# slow on a disk that other builds write to.
+apt-get install -y -q --no-install-recommends -o DPkg::Options::=--force-unsafe-io \
+  g++ make cmake pkgconf sudo >apt-tools.log 2>&1 ||
   { cat apt-tools.log >&2; fail "apt could not install the consumers' tools"; }
 find / -xdev -type d ! -path '/tmp/*' | sort >dirs-before
 
