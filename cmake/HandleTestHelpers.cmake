@@ -38,10 +38,12 @@ endfunction()
 # debian-packages): always with HANDLE_DISTINCT_SETTINGS=ALL, otherwise when
 # one of them sets this build apart, so that CI runs each such test once for
 # each setting that can change its outcome. A test that depends on none of
-# them, one that reads only the sources, is registered only with ALL.
+# them, one that reads only the sources, is registered only with ALL; one
+# that does not depend on the toolchain, only in builds for the host, since
+# a build with a toolchain file would repeat what one for the host runs.
 function(handle_test_wanted var)
   set(wanted FALSE)
-  if(NOT BUILD_TESTING)
+  if(NOT BUILD_TESTING OR (CMAKE_TOOLCHAIN_FILE AND NOT "toolchain" IN_LIST ARGN))
     set(${var} FALSE PARENT_SCOPE)
     return()
   elseif(HANDLE_DISTINCT_SETTINGS STREQUAL "ALL")
