@@ -17,6 +17,12 @@ include("${CMAKE_CURRENT_LIST_DIR}/regex_escape.cmake")
 if(BUILD)
   handle_build_targets(${BUILD})
 endif()
+# The program runs in WORK_DIR: the files, given from where this runs.
+foreach(file PROGRAM LIBRARY)
+  if(${file})
+    get_filename_component(${file} "${${file}}" ABSOLUTE)
+  endif()
+endforeach()
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
