@@ -1,50 +1,84 @@
 # Fails unless the shared library LIBRARY exports exactly the operations that
-# HEADER marks with MACRO, constructors and destructors included, each a
-# member of CLASS where the header marks it in CLASS's body, and no other
-# function of its own: an unmarked function with external linkage, which a
-# library that does not hide its symbols by default exports, is caught.
-# What the standard library's templates instantiate in the library (in
-# namespace std or __gnu_cxx) is shown and left aside, and no symbol that
-# the library defines or needs may name RECORD. The table is ELF's dynamic
-# symbol table (FORMAT elf NM) or a DLL's export table (FORMAT pe OBJDUMP).
-# usage: cmake "-DFORMAT=elf;NM" -DCXXFILT=c++filt -DLIBRARY=... -DHEADER=... -DMACRO=...
+# HEADER marks with MACRO, constructors and destructors included, and no
+# other function of its own: an unmarked function with external linkage,
+# which a library that does not hide its symbols by default exports, is
+# caught. MACRO marks an operation where it stands in its declaration, or a
+# whole class where it stands in the class's head (class WIDGET_EXPORT
+# Widget): then each operation that the class declares, and does not define
+# in the header, delete or default there, is marked, where the library
+# defines it (where its symbol table says). What the standard library's
+# templates instantiate in the library (in namespace std or __gnu_cxx) is
+# shown and left aside, and no symbol that the library defines or needs may
+# name RECORD. The table is ELF's dynamic symbol table (FORMAT elf NM) or a
+# DLL's export table (FORMAT pe OBJDUMP).
+# usage: cmake "-DFORMAT=elf;NM" -DNM=nm -DCXXFILT=c++filt -DLIBRARY=... -DHEADER=... -DMACRO=...
 #              -DCLASS=... -DRECORD=... -P check_exports.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/process.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/cpp_text.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/regex_escape.cmake")
 list(GET FORMAT 0 format)
 list(GET FORMAT 1 tool)
-string(REGEX REPLACE "^.*::" "" class "${CLASS}")
 
-# The marks: each MACRO of the header, outside comments and literals, and
-# the name of the function that it marks (the last name before the first
-# parenthesis of its declaration), CLASS::NAME where it stands in the class's
-# body. A declaration deleted or defaulted in the header is no export.
+# The marks, outside comments and literals: in each class of the header that
+# the macro marks whole, and in CLASS, the operations that they declare
+# (CLASS::NAME), those of the whole class or those that carry the macro;
+# elsewhere, the name of the function that each macro marks (the last name
+# before the first parenthesis of its declaration). A declaration deleted or
+# defaulted in the header is no export.
 file(READ "${HEADER}" header)
 handle_cpp_mask("${header}" code plain)
-set(class_begin -1)
-set(class_end -1)
-if(code MATCHES "(class|struct)[ \t\r\n]+([A-Za-z_][A-Za-z0-9_]*[ \t\r\n]+)?${class}[ \t\r\n]*(final[ \t\r\n]*)?(:[^;{]*)?{")
-  string(FIND "${code}" "${CMAKE_MATCH_0}" class_begin)
-  string(LENGTH "${CMAKE_MATCH_0}" length)
-  math(EXPR at "${class_begin} + ${length}")
-  set(depth 1)
-  while(depth GREATER 0 AND at GREATER_EQUAL 0)
-    string(SUBSTRING "${code}" ${at} -1 rest)
-    if(NOT rest MATCHES "^[^{}]*([{}])")
-      break()
-    endif()
-    string(LENGTH "${CMAKE_MATCH_0}" length)
-    math(EXPR at "${at} + ${length}")
-    if(CMAKE_MATCH_1 STREQUAL "{")
-      math(EXPR depth "${depth} + 1")
-    else()
-      math(EXPR depth "${depth} - 1")
-    endif()
-  endwhile()
-  set(class_end ${at})
-endif()
+set(ws "[ \t\r\n]")
+set(classes "${CLASS}")
+string(REGEX MATCHALL "(class|struct)${ws}+([^;{}()]*[^A-Za-z0-9_])?${MACRO}${ws}+[^;{}]*{" heads "${code}")
+foreach(head IN LISTS heads)
+  if(head MATCHES "([A-Za-z_][A-Za-z0-9_]*)${ws}*(final${ws}*)?(:[^:][^{]*)?{$")
+    list(APPEND classes "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES classes)
 set(marked "")
+set(whole "")
+set(bodies "")
+foreach(class IN LISTS classes)
+  handle_read_record(code "${class}" read)
+  if(NOT read_FOUND)
+    continue()
+  endif()
+  string(REGEX REPLACE "^.*::" "" name "${class}")
+  list(APPEND bodies "${read_BODY_BEGIN}:${read_BODY_END}")
+  set(all FALSE)
+  if(read_HEAD MATCHES "(^|[^A-Za-z0-9_])${MACRO}([^A-Za-z0-9_]|$)")
+    set(all TRUE)
+    list(APPEND whole "${name}")
+  endif()
+  foreach(kind begin end names flags IN ZIP_LISTS read_ITEM_KINDS read_ITEM_BEGINS read_ITEM_ENDS read_ITEM_NAMES
+                                                  read_ITEM_FLAGS)
+    if(NOT kind STREQUAL "function" OR flags MATCHES "(^|,)(deleted|defaulted|pure|inline_body)(,|$)")
+      continue()
+    endif()
+    math(EXPR length "${end} - ${begin}")
+    string(SUBSTRING "${code}" ${begin} ${length} declaration)
+    if(all OR declaration MATCHES "(^|[^A-Za-z0-9_])${MACRO}([^A-Za-z0-9_]|$)")
+      if(flags MATCHES "(^|,)friend(,|$)")
+        list(APPEND marked "${names}")
+      else()
+        list(APPEND marked "${name}::${names}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+# The header outside those classes' bodies.
+foreach(body IN LISTS bodies)
+  string(REPLACE ":" ";" body "${body}")
+  list(GET body 0 begin)
+  list(GET body 1 end)
+  math(EXPR length "${end} - ${begin}")
+  string(SUBSTRING "${code}" 0 ${begin} before)
+  string(SUBSTRING "${code}" ${end} -1 after)
+  string(REPEAT " " ${length} blank)
+  set(code "${before}${blank}${after}")
+endforeach()
 set(offset 0)
 while(TRUE)
   string(SUBSTRING "${code}" ${offset} -1 rest)
@@ -56,23 +90,20 @@ while(TRUE)
   set(declaration "${CMAKE_MATCH_2}")
   string(LENGTH "${CMAKE_MATCH_0}" length)
   math(EXPR offset "${at} + ${length}")
-  if(declaration MATCHES "^[ \t\r\n]*(class|struct)[ \t\r\n]")
-    message(FATAL_ERROR "${HEADER} marks a whole class with ${MACRO}: mark each exported operation instead, "
-                        "so that what the library exports can be read from the header")
-  endif()
-  string(REGEX MATCH "=[ \t\r\n]*(delete|default)[ \t\r\n]*$" ends "${declaration}")
-  if(ends OR NOT declaration MATCHES "(operator[^(]*|~?[A-Za-z_][A-Za-z0-9_]*)[ \t\r\n]*\\(")
+  string(REGEX MATCH "=${ws}*(delete|default)${ws}*$" ends "${declaration}")
+  if(ends OR NOT declaration MATCHES "(operator[^(]*|~?[A-Za-z_][A-Za-z0-9_]*)${ws}*\\(")
     continue()
   endif()
   string(STRIP "${CMAKE_MATCH_1}" name)
-  if(at GREATER class_begin AND at LESS class_end)
-    set(name "${class}::${name}")
-  endif()
   list(APPEND marked "${name}")
 endwhile()
 list(REMOVE_DUPLICATES marked)
 if(NOT marked)
   message(FATAL_ERROR "${HEADER} marks no operation with ${MACRO}")
+endif()
+if(whole)
+  list(JOIN whole ", " shown)
+  message(STATUS "${HEADER} marks the whole class with ${MACRO}: ${shown}")
 endif()
 list(JOIN marked ", " shown)
 message(STATUS "${HEADER} marks with ${MACRO}: ${shown}")
@@ -112,6 +143,39 @@ endfunction()
 demangled(exported_names ${exported})
 demangled(needed_names ${needed})
 
+# Of a class marked whole, the operations that the library does not define
+# are not expected of it: its full symbol table says which it defines, where
+# it has one.
+if(whole)
+  execute_process(COMMAND "${NM}" --defined-only "${LIBRARY}" RESULT_VARIABLE status OUTPUT_VARIABLE out
+                  ERROR_QUIET)
+  string(REGEX MATCHALL "[^\n]+" all_defined "${out}")
+  list(TRANSFORM all_defined REPLACE "^[0-9a-fA-F]* +[A-Za-z] +" "")
+  if(status EQUAL 0 AND all_defined)
+    demangled(defined_names ${all_defined})
+    list(TRANSFORM defined_names REPLACE "\\(.*$" "")
+    list(TRANSFORM defined_names REPLACE "\\[abi:[^]]*\\]" "")
+    set(kept "")
+    foreach(mark IN LISTS marked)
+      set(defined FALSE)
+      handle_regex_escape(mark_regex "${mark}")
+      foreach(name IN LISTS defined_names)
+        if(name MATCHES "(^|::)${mark_regex}$")
+          set(defined TRUE)
+          break()
+        endif()
+      endforeach()
+      string(REGEX MATCH "^[^:]*" class "${mark}")
+      if(defined OR NOT class IN_LIST whole)
+        list(APPEND kept "${mark}")
+      else()
+        message(STATUS "${mark}: declared, not defined by the library, so not expected of its exports")
+      endif()
+    endforeach()
+    set(marked "${kept}")
+  endif()
+endif()
+
 set(failures "")
 set(found "")
 set(standard "")
@@ -128,7 +192,8 @@ foreach(symbol name IN ZIP_LISTS exported exported_names)
   string(REGEX REPLACE "^.*::" "" unqualified "${qualified}")
   set(match "")
   foreach(mark IN LISTS marked)
-    if(mark MATCHES "::" AND qualified MATCHES "(^|::)${mark}$")
+    handle_regex_escape(mark_regex "${mark}")
+    if(mark MATCHES "::" AND qualified MATCHES "(^|::)${mark_regex}$")
       set(match "${mark}")
     elseif(NOT mark MATCHES "::" AND unqualified STREQUAL mark)
       set(match "${mark}")
@@ -142,15 +207,21 @@ foreach(symbol name IN ZIP_LISTS exported exported_names)
   endif()
 endforeach()
 if(standard)
-  list(JOIN standard "\n  " standard)
-  message(STATUS "exported too, the standard library's templates as the library instantiates them:\n  ${standard}")
+  list(JOIN standard "\n  " shown)
+  message(STATUS "exported too, the standard library's templates as the library instantiates them:\n  ${shown}")
 endif()
 foreach(mark IN LISTS marked)
   if(NOT mark IN_LIST found)
     string(APPEND failures "\n  ${HEADER} marks ${mark} with ${MACRO}, but it does not export it")
   endif()
 endforeach()
-foreach(name IN LISTS exported_names needed_names)
+set(own "")
+foreach(symbol name IN ZIP_LISTS exported exported_names)
+  if(NOT name IN_LIST standard)
+    list(APPEND own "${name}")
+  endif()
+endforeach()
+foreach(name IN LISTS own needed_names)
   if(name MATCHES "(^|[^A-Za-z0-9_])${RECORD}([^A-Za-z0-9_]|$)")
     string(APPEND failures "\n  a symbol that it defines or needs names ${RECORD}: ${name}")
   endif()

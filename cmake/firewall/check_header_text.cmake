@@ -1,12 +1,15 @@
 # Fails if the text that clients compile when they include HEADER, read
 # through the preprocessor so that every header that it reaches counts but the
-# system's, defines the record RECORD, reaches one of its fields (`.name`,
-# `->name`, `::name`), or declares a member named like one (`int name;`), as a
-# copy of the record's layout under another name would. The fields are those
-# that SOURCE gives the record, or, where the headers define it, theirs. A
-# parameter or any other name that only sounds like a field reveals nothing.
+# system's, reaches into the record RECORD: defines it, or, in the code of
+# CLASS's members and friends that it defines (inline in the class, or
+# outside it), reaches through CLASS's pointer to the record (`impl->`,
+# `impl.get()->`, `*impl`) or casts that pointer (`reinterpret_cast<...>(impl)`,
+# a cast to a pointer or a reference, `(const int*)impl`), which compiles
+# with the record incomplete and reads bytes whose meaning changes with its
+# layout. A name that a field of the record shares with anything else reveals
+# nothing.
 # usage: cmake -DBUILD_DIR=... -DCONFIG=... -DTARGET=... -DPREPROCESSED=... -DHEADER=...
-#              -DSOURCE=... -DRECORD=... -P check_header_text.cmake
+#              -DCLASS=... -DRECORD=... -P check_header_text.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/build_step.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
@@ -17,39 +20,75 @@ list(PREPEND headers "${HEADER}")
 list(REMOVE_DUPLICATES headers)
 list(JOIN headers ", " read)
 message(STATUS "read through the preprocessor: ${read}")
-string(REGEX REPLACE "^.*::" "" name "${RECORD}")
 
 set(failures "")
-handle_read_record(interface "${name}" in_header)
-file(READ "${SOURCE}" unit)
-handle_read_record(unit "${name}" in_unit)
-set(fields "${in_unit_NAMES}")
-if(in_header_FOUND)
-  string(APPEND failures "\n  they define ${RECORD}, whose definition belongs in ${SOURCE} alone")
-  set(fields "${in_header_NAMES}")
+handle_read_record(interface "${RECORD}" record)
+if(record_FOUND)
+  string(APPEND failures "\n  they define ${RECORD}, on line ${record_LINE} of their text")
 endif()
-if(NOT fields)
-  message(FATAL_ERROR "neither ${SOURCE} nor the headers define ${RECORD} with fields that can be read")
+handle_read_record(interface "${CLASS}" class)
+if(NOT class_FOUND)
+  message(FATAL_ERROR "the headers that a client of ${HEADER} compiles (${read}) do not define ${CLASS}")
 endif()
-message(STATUS "fields of ${RECORD}: ${fields}")
 
-# The text without its literals, which may say anything.
-handle_cpp_mask("${interface}" code plain)
-foreach(field IN LISTS fields)
-  string(REGEX MATCH "(\\.|->|::)[ \t\r\n]*${field}([^A-Za-z0-9_]|$)" access "${code}")
-  if(access)
-    string(APPEND failures "\n  they reach ${RECORD}'s field '${field}': ${access}")
-  endif()
-  # A member declaration: the name, not reached through a member access,
-  # perhaps an array bound, then the end of the declaration, a bit-field's
-  # width or an initializer.
-  string(REGEX MATCH "(^|[^A-Za-z0-9_.>:])${field}[ \t\r\n]*(\\[[^]]*\\][ \t\r\n]*)?(;|{|:[^:]|=[^;,()]*;)"
-         declaration "${code}")
-  if(declaration)
-    string(APPEND failures "\n  they declare a member named like ${RECORD}'s field '${field}': ${declaration}")
+# The class's pointers to the record: its data members whose type names it.
+string(REGEX REPLACE "^.*::" "" record_name "${RECORD}")
+set(pointers "")
+set(code "")
+handle_cpp_mask("${interface}" masked plain)
+foreach(kind begin end names flags IN ZIP_LISTS class_ITEM_KINDS class_ITEM_BEGINS class_ITEM_ENDS class_ITEM_NAMES
+                                                class_ITEM_FLAGS)
+  math(EXPR length "${end} - ${begin}")
+  string(SUBSTRING "${masked}" ${begin} ${length} item)
+  if(kind STREQUAL "data" AND item MATCHES "(^|[^A-Za-z0-9_])${record_name}([^A-Za-z0-9_]|$)")
+    string(REPLACE "," ";" names "${names}")
+    list(APPEND pointers ${names})
+  elseif(flags MATCHES "(^|,)inline_body(,|$)")
+    string(APPEND code "${item}\n")
   endif()
 endforeach()
-if(failures)
-  message(FATAL_ERROR "the headers that a client of ${HEADER} compiles (${read}) reveal the record:${failures}")
+if(NOT pointers)
+  message(FATAL_ERROR "${CLASS}, as the headers define it, has no data member that names ${RECORD}")
 endif()
-message(STATUS "the headers that a client of ${HEADER} compiles reveal none of ${RECORD}'s fields")
+handle_read_member_definitions(interface "${CLASS}" outside)
+foreach(begin end IN ZIP_LISTS outside_BEGINS outside_ENDS)
+  math(EXPR length "${end} - ${begin}")
+  string(SUBSTRING "${masked}" ${begin} ${length} item)
+  string(APPEND code "${item}\n")
+endforeach()
+list(JOIN pointers ", " shown)
+message(STATUS "${CLASS}'s pointer to ${RECORD}: ${shown}")
+# Escaped, so that what a pattern matches stays one element of a list.
+handle_record_encode(code "${code}")
+
+set(ws "[ \t\r\n]*")
+set(id "[A-Za-z0-9_]")
+foreach(pointer IN LISTS pointers)
+  set(name "(^|[^A-Za-z0-9_])${pointer}${ws}")
+  foreach(form "${name}->" "${name}\\.${ws}get${ws}\\(${ws}\\)${ws}->" "${name}\\.${ws}operator"
+               "\\*${ws}(this${ws}->${ws}|${id}+${ws}\\.${ws})?${pointer}([^A-Za-z0-9_]|$)")
+    string(REGEX MATCHALL "${form}" reached "${code}")
+    foreach(match IN LISTS reached)
+      handle_record_decode(match "${match}")
+      string(STRIP "${match}" match)
+      string(APPEND failures "\n  they reach ${RECORD} through ${CLASS}::${pointer}: ${match}")
+    endforeach()
+  endforeach()
+  # A named cast to a pointer or a reference, or any reinterpret_cast, of an
+  # operand that names the pointer; a C-style cast to a pointer of it.
+  set(named_cast "(reinterpret_cast${ws}<[^>]*>|(static_cast|const_cast)${ws}<[^>]*[*&]${ws}>)${ws}\\([^@)]*${name}")
+  set(c_cast "\\(${ws}[A-Za-z_:][A-Za-z0-9_:<>, ]*[*&]+${ws}\\)${ws}\\(?${ws}(this${ws}->${ws})?${pointer}([^A-Za-z0-9_]|$)")
+  foreach(form "${named_cast}" "${c_cast}")
+    string(REGEX MATCHALL "${form}" casts "${code}")
+    foreach(match IN LISTS casts)
+      handle_record_decode(match "${match}")
+      string(STRIP "${match}" match)
+      string(APPEND failures "\n  they cast ${CLASS}::${pointer}, which reaches ${RECORD}'s bytes: ${match}")
+    endforeach()
+  endforeach()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "the headers that a client of ${HEADER} compiles (${read}) reach into the record:${failures}")
+endif()
+message(STATUS "the headers that a client of ${HEADER} compiles neither define ${RECORD} nor reach it through "
+               "${CLASS}'s pointer")

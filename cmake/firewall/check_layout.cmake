@@ -9,13 +9,34 @@
 # under EMULATOR, which is given the loader's variables with qemu-user's -E.
 # RUN, if given, is the command that runs the program (and its emulator),
 # which follow it, and judges the run, in place of the exit status alone.
-# usage: cmake -DBUILD_DIR=... -DCONFIG=... [-DBUILD=TARGET] -DPROGRAM=... [-DLIBRARY=... -DLOADED=NAME]
-#              [-DEMULATOR=...] -DFORMAT=ELF|PE -DWORK_DIR=... [-DRUN=...] -P check_layout.cmake
+# READ, if given, are the layout's units through the preprocessor: their line
+# markers must never name the header NOT_READ, whose variant they are built
+# against in its place.
+# usage: cmake -DBUILD_DIR=... -DCONFIG=... [-DBUILD=TARGETS] -DPROGRAM=... [-DLIBRARY=... -DLOADED=NAME]
+#              [-DEMULATOR=...] -DFORMAT=ELF|PE -DWORK_DIR=... [-DRUN=...] [-DREAD=... -DNOT_READ=...]
+#              -P check_layout.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/build_step.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/regex_escape.cmake")
 if(BUILD)
   handle_build_targets(${BUILD})
+endif()
+if(READ)
+  file(REAL_PATH "${NOT_READ}" real)
+  foreach(unit IN LISTS READ)
+    file(STRINGS "${unit}" markers REGEX "^# [0-9]+ \"")
+    foreach(marker IN LISTS markers)
+      string(REGEX REPLACE "^# [0-9]+ \"([^\"]*)\".*$" "\\1" file "${marker}")
+      get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${BUILD_DIR}")
+      if(EXISTS "${file}")
+        file(REAL_PATH "${file}" file)
+      endif()
+      if(file STREQUAL real)
+        message(FATAL_ERROR "a unit of this layout's build reads ${NOT_READ}, not its variant: ${unit}")
+      endif()
+    endforeach()
+  endforeach()
+  message(STATUS "no unit of this layout's build reads ${NOT_READ}")
 endif()
 # The program runs in WORK_DIR: the files, given from where this runs.
 foreach(file PROGRAM LIBRARY)

@@ -1,39 +1,59 @@
 # What a change of the record rebuilds, in a copy of the sources, never the
-# real ones: the unit UNIT and the clients CLIENTS, compiled as their target
-# compiles them, with Ninja. The files that they include from the sources
-# (ROOT, less BINARY_ROOT, whose generated headers stay where they are) are
-# copied, as Ninja's record of their dependencies names them; then the
-# record RECORD is changed where the copy defines it, its fields reordered
-# and then one added (record_layout.cmake), and after each change Ninja's
-# dry run must compile the unit and no client. Touching the copy of HEADER,
+# real ones: the units UNITS of the library and the clients CLIENTS, each
+# compiled with Ninja with the settings that SETTINGS says it has in the
+# build (BUILD, the library and the clients' targets, are built there first,
+# so that what the build generates exists). The files that they include from
+# the sources (ROOT, less BINARY_ROOT, whose generated headers stay where
+# they are) are copied, as Ninja's record of their dependencies names them:
+# the build's own record of OBJECTS, the library's and the clients' objects,
+# where the build is Ninja's (NINJA_FILE, its build file), or else that of a
+# first build of them where they are;
+# then the record RECORD is changed where the copy of SOURCE (a unit, or a
+# header) defines it, its fields reordered and then one added
+# (record_layout.cmake), and after each change Ninja's dry run must compile
+# every unit that includes SOURCE and no client. Touching the copy of HEADER,
 # as a control that the plan does follow the clients' includes, must compile
-# both.
-# usage: cmake -DWORK_DIR=... -DNINJA=... -DCXX=... [-DTOOLCHAIN=...] -DROOT=... -DBINARY_ROOT=...
-#              -DUNIT=... -DCLIENTS=... -DHEADER=... -DRECORD=... -DINCLUDES=... -DDEFINITIONS=...
-#              -DFEATURES=... -DCLIENT_INCLUDES=... -DCLIENT_DEFINITIONS=... -P check_rebuilds.cmake
+# every client.
+# usage: cmake -DBUILD_DIR=... -DCONFIG=... -DBUILD=... -DWORK_DIR=... -DNINJA=... -DCXX=... [-DTOOLCHAIN=...]
+#              -DROOT=... -DBINARY_ROOT=... -DUNITS=... -DCLIENTS=... -DHEADER=... -DSOURCE=... -DRECORD=...
+#              -DSETTINGS=... [-DNINJA_FILE=... -DOBJECTS=...] -P check_rebuilds.cmake
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/build_step.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/ninja_plan.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/record_layout.cmake")
+handle_build_targets(${BUILD})
+include("${SETTINGS}")
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(copy "${WORK_DIR}/sources")
 
-# Writes, configures and builds the project in `dir` that compiles `unit`
+# Writes, configures and builds the project in `dir` that compiles `units`
 # and `clients` with the include folders `includes` and `client_includes`.
-function(build_project dir unit clients includes client_includes)
-  string(REPLACE ";" " " features "${FEATURES}")
-  file(WRITE "${dir}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.25)
+function(build_project dir units clients includes client_includes)
+  set(text "cmake_minimum_required(VERSION 3.25)
 project(firewall_rebuilds LANGUAGES CXX)
-add_library(unit OBJECT \"${unit}\")
-target_include_directories(unit PRIVATE [==[${includes}]==])
-target_compile_definitions(unit PRIVATE [==[${DEFINITIONS}]==])
+add_library(unit OBJECT [==[${units}]==])
 add_library(clients OBJECT [==[${clients}]==])
-target_include_directories(clients PRIVATE [==[${client_includes}]==])
-target_compile_definitions(clients PRIVATE [==[${CLIENT_DEFINITIONS}]==])
-foreach(target unit clients)
-  target_compile_features(\${target} PRIVATE ${features})
-endforeach()
 ")
-  set(options -G Ninja "-DCMAKE_MAKE_PROGRAM=${NINJA}" "-DCMAKE_CXX_COMPILER=${CXX}")
+  foreach(who unit client)
+    set(target ${who})
+    if(who STREQUAL "client")
+      set(target clients)
+      set(${who}_INCLUDE_DIRECTORIES "${client_includes}")
+    else()
+      set(${who}_INCLUDE_DIRECTORIES "${includes}")
+    endif()
+    foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS CXX_STANDARD CXX_EXTENSIONS)
+      if(NOT "${${who}_${property}}" STREQUAL "")
+        string(APPEND text "set_property(TARGET ${target} PROPERTY ${property} [==[${${who}_${property}}]==])\n")
+      endif()
+    endforeach()
+    if(${who}_COMPILE_FEATURES)
+      string(APPEND text "target_compile_features(${target} PRIVATE ${${who}_COMPILE_FEATURES})\n")
+    endif()
+  endforeach()
+  file(WRITE "${dir}/CMakeLists.txt" "${text}")
+  set(options -G Ninja "-DCMAKE_MAKE_PROGRAM=${NINJA}" "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_BUILD_TYPE=${CONFIG}"
+              "-DCMAKE_CXX_FLAGS=${cxx_flags}")
   if(TOOLCHAIN)
     list(APPEND options "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
   endif()
@@ -41,21 +61,63 @@ endforeach()
   handle_run("${NINJA}" -C "${dir}/build")
 endfunction()
 
-# The files of the sources that the unit and the clients include, from a
-# first build of them where they are.
-build_project("${WORK_DIR}/first" "${UNIT}" "${CLIENTS}" "${INCLUDES}" "${CLIENT_INCLUDES}")
-handle_run("${NINJA}" -C "${WORK_DIR}/first/build" -t deps)
-string(REGEX MATCHALL "\n    [^\n]+" dependencies "\n${out}")
-list(TRANSFORM dependencies STRIP)
-set(files "${UNIT}" ${CLIENTS} "${HEADER}")
-foreach(file IN LISTS dependencies)
-  get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${WORK_DIR}/first/build")
+# Sets `var` to Ninja's record of the dependencies in the build tree `build`
+# (of the objects in ARGN, read with the build file NINJA_FILE, or of all):
+# for each object, "OBJECT=FILE|FILE|...", its source first.
+function(dependencies build var)
+  set(options "")
+  if(ARGN)
+    set(options -f "${NINJA_FILE}")
+  endif()
+  handle_run("${NINJA}" -C "${build}" ${options} -t deps ${ARGN})
+  set(records "")
+  string(REGEX MATCHALL "[^\n]+" lines "${out}")
+  set(record "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ ].*): #deps")
+      if(record)
+        list(APPEND records "${record}")
+      endif()
+      set(record "${CMAKE_MATCH_1}=")
+    elseif(line MATCHES "^    (.+)$")
+      get_filename_component(file "${CMAKE_MATCH_1}" ABSOLUTE BASE_DIR "${build}")
+      string(APPEND record "${file}|")
+    endif()
+  endforeach()
+  if(record)
+    list(APPEND records "${record}")
+  endif()
+  set(${var} "${records}" PARENT_SCOPE)
+endfunction()
+
+# The files of the sources that the units and the clients include.
+if(NINJA_FILE)
+  set(objects "")
+  foreach(object IN LISTS OBJECTS)
+    file(RELATIVE_PATH object "${BUILD_DIR}" "${object}")
+    list(APPEND objects "${object}")
+  endforeach()
+  dependencies("${BUILD_DIR}" records ${objects})
+else()
+  build_project("${WORK_DIR}/first" "${UNITS}" "${CLIENTS}" "${unit_INCLUDE_DIRECTORIES}"
+                "${client_INCLUDE_DIRECTORIES}")
+  dependencies("${WORK_DIR}/first/build" records)
+endif()
+set(files ${UNITS} ${CLIENTS} "${HEADER}" "${SOURCE}")
+foreach(record IN LISTS records)
+  string(REGEX REPLACE "^[^=]*=" "" record "${record}")
+  string(REPLACE "|" ";" record "${record}")
+  list(APPEND files ${record})
+endforeach()
+set(kept "")
+foreach(file IN LISTS files)
   file(RELATIVE_PATH in_root "${ROOT}" "${file}")
   file(RELATIVE_PATH in_binary "${BINARY_ROOT}" "${file}")
   if(NOT in_root MATCHES "^\\.\\./" AND in_binary MATCHES "^\\.\\./")
-    list(APPEND files "${file}")
+    list(APPEND kept "${file}")
   endif()
 endforeach()
+set(files "${kept}")
 list(REMOVE_DUPLICATES files)
 # Sets `var` to `path` with every folder of the sources that lies outside
 # BINARY_ROOT moved into the copy.
@@ -73,59 +135,64 @@ function(copied var path)
 endfunction()
 foreach(file IN LISTS files)
   copied(to "${file}")
-  file(COPY_FILE "${file}" "${to}" RESULT status)
-  if(status)
-    get_filename_component(folder "${to}" DIRECTORY)
-    file(MAKE_DIRECTORY "${folder}")
-    file(COPY_FILE "${file}" "${to}")
-  endif()
+  get_filename_component(folder "${to}" DIRECTORY)
+  file(MAKE_DIRECTORY "${folder}")
+  file(COPY_FILE "${file}" "${to}")
 endforeach()
 list(JOIN files "\n  " shown)
 message(STATUS "copied, of the sources:\n  ${shown}")
 
-copied(unit "${UNIT}")
+copied(units "${UNITS}")
 copied(clients "${CLIENTS}")
-copied(includes "${INCLUDES}")
-copied(client_includes "${CLIENT_INCLUDES}")
+copied(includes "${unit_INCLUDE_DIRECTORIES}")
+copied(client_includes "${client_INCLUDE_DIRECTORIES}")
 copied(header "${HEADER}")
-build_project("${WORK_DIR}/second" "${unit}" "${clients}" "${includes}" "${client_includes}")
+copied(record_file "${SOURCE}")
+build_project("${WORK_DIR}/second" "${units}" "${clients}" "${includes}" "${client_includes}")
 set(build "${WORK_DIR}/second/build")
 
-# The file of the copy that defines the record: the unit, or else a header.
-string(REGEX REPLACE "^.*::" "" name "${RECORD}")
-set(record_file "")
-foreach(file IN LISTS files)
-  copied(file "${file}")
-  file(READ "${file}" text)
-  handle_read_record(text "${name}" record)
-  if(record_FOUND AND NOT record_ERROR)
-    set(record_file "${file}")
-    break()
+# The objects of the copy: the clients', and those of the units that read
+# the file that defines the record, or the header.
+dependencies("${build}" records)
+set(client_objects "")
+set(record_readers "")
+set(header_readers "")
+foreach(record IN LISTS records)
+  string(REGEX MATCH "^[^=]*" object "${record}")
+  string(REGEX REPLACE "^[^=]*=" "" read "${record}")
+  string(REPLACE "|" ";" read "${read}")
+  if(object MATCHES "(^|/)CMakeFiles/clients\\.dir/")
+    list(APPEND client_objects "${object}")
+  elseif(record_file IN_LIST read)
+    list(APPEND record_readers "${object}")
+  endif()
+  if(object MATCHES "(^|/)CMakeFiles/unit\\.dir/" AND header IN_LIST read)
+    list(APPEND header_readers "${object}")
   endif()
 endforeach()
-if(NOT record_file)
-  message(FATAL_ERROR "no file that ${UNIT} or its clients include defines ${RECORD} so that it can be read")
+if(NOT record_readers)
+  message(FATAL_ERROR "no unit of the copy reads ${record_file}, which should define ${RECORD}")
 endif()
-message(STATUS "${RECORD} is defined in ${record_file}")
+list(JOIN record_readers ", " shown)
+message(STATUS "${RECORD} is defined in ${record_file}, which ${shown} read")
 
 set(failures "")
-# Records in `failures` whether the plan after `what` compiles the unit
-# (`wanted_unit`) and the clients (`wanted_clients`).
-function(expect what wanted_unit wanted_clients)
+# Records in `failures` whether the plan after `what` compiles each object
+# of `wanted` and none of `unwanted`.
+function(expect what wanted unwanted)
   handle_ninja_plan("${NINJA}" "${build}" units plan)
-  string(REGEX MATCHALL "Building CXX object CMakeFiles/unit\\.dir/[^\n]*" unit_steps "${plan}")
-  string(REGEX MATCHALL "Building CXX object CMakeFiles/clients\\.dir/[^\n]*" client_steps "${plan}")
-  if(wanted_unit AND NOT unit_steps)
-    string(APPEND failures "\n  ${what}: the unit is not compiled again")
-  endif()
-  list(LENGTH clients count)
-  list(LENGTH client_steps compiled)
-  if(wanted_clients AND NOT compiled EQUAL count)
-    string(APPEND failures "\n  ${what}: expected every client to be compiled again, not:${client_steps}")
-  elseif(NOT wanted_clients AND client_steps)
-    list(JOIN client_steps "\n    " client_steps)
-    string(APPEND failures "\n  ${what}: clients are compiled again:\n    ${client_steps}")
-  endif()
+  string(REGEX MATCHALL "Building CXX object [^\n]*\\.o" steps "${plan}")
+  list(TRANSFORM steps REPLACE "^Building CXX object " "")
+  foreach(object IN LISTS wanted)
+    if(NOT object IN_LIST steps)
+      string(APPEND failures "\n  ${what}: ${object} is not compiled again")
+    endif()
+  endforeach()
+  foreach(object IN LISTS unwanted)
+    if(object IN_LIST steps)
+      string(APPEND failures "\n  ${what}: ${object}, a client's, is compiled again")
+    endif()
+  endforeach()
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
@@ -134,15 +201,16 @@ endfunction()
 foreach(layout reordered grown)
   execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
   file(READ "${record_file}" text)
-  handle_relayout_record(text "${name}" ${layout} text)
+  handle_relayout_record(text "${RECORD}" ${layout} text)
   file(WRITE "${record_file}" "${text}")
-  expect("${RECORD} changed (${layout})" TRUE FALSE)
+  expect("${RECORD} changed (${layout})" "${record_readers}" "${client_objects}")
   handle_run("${NINJA}" -C "${build}")
 endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
 file(TOUCH "${header}")
-expect("${header} touched" TRUE TRUE)
+expect("${header} touched" "${client_objects};${header_readers}" "")
 if(failures)
   message(FATAL_ERROR "the build does not keep the clients apart from the record:${failures}")
 endif()
-message(STATUS "changes to ${RECORD} compile the unit again and no client; the header compiles both")
+message(STATUS "changes to ${RECORD} compile again the units that read it and no client; the header compiles "
+               "every client")

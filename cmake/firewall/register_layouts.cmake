@@ -28,40 +28,161 @@ function(handle_firewall_copy_settings from to)
   endforeach()
 endfunction()
 
-# Adds the library FW_ID_layout_LAYOUT, which the build leaves out: `target`
-# built from the unit `source` with the fields of `record` laid out as LAYOUT
+# Adds the library FW_ID_layout_LAYOUT, which the build leaves out: TARGET
+# built from its units with the fields of RECORD laid out as LAYOUT
 # (record_layout.cmake), in a folder of its own, under the same name as
-# `target`; and for a static one, the checking program linked with it.
-function(handle_firewall_layout target source record layout type)
+# TARGET; and for a static one, the checking program linked with it. Where
+# SOURCE is a unit of TARGET, its variant takes its place beside the other
+# units. Where SOURCE is a header, every unit is compiled against its
+# variant: the units, and the headers of their folders and of SOURCE's, are
+# copied into the layout's folder, where their quoted includes find the
+# copies first, and an include folder that holds SOURCE is searched, first,
+# in the copy. A second build of those units through the preprocessor then
+# shows that none of them read SOURCE itself (check_layout.cmake).
+function(handle_firewall_layout layout type)
   set(dir "${fw_work}/layout-${layout}")
-  get_filename_component(name "${source}" NAME)
-  get_filename_component(source_dir "${source}" DIRECTORY)
-  add_custom_command(
-    OUTPUT "${dir}/${name}"
-    COMMAND ${CMAKE_COMMAND} "-DSOURCE=${source}" "-DRECORD=${record}" "-DLAYOUT=${layout}" "-DOUT=${dir}/${name}"
-            -P "${fw_dir}/make_layout.cmake"
-    DEPENDS "${source}" "${fw_dir}/make_layout.cmake" "${fw_dir}/record_layout.cmake" "${fw_dir}/record.cmake"
-            "${fw_dir}/record_members.cmake" "${fw_dir}/cpp_text.cmake"
-    COMMENT "Making ${name} with the ${layout} layout of ${record}"
-    VERBATIM)
   set(library ${fw_id}_layout_${layout})
-  add_library(${library} ${type} EXCLUDE_FROM_ALL "${dir}/${name}")
-  handle_firewall_copy_settings(${target} ${library})
-  # The unit's own includes in quotes, which the copy finds beside the real one.
-  if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang|AppleClang)$")
-    target_compile_options(${library} PRIVATE "-iquote${source_dir}")
+  set(scripts "${fw_dir}/make_layout.cmake" "${fw_dir}/record_layout.cmake" "${fw_dir}/record.cmake"
+              "${fw_dir}/record_members.cmake" "${fw_dir}/cpp_text.cmake")
+  set(units "${fw_units}")
+  list(REMOVE_ITEM units "${arg_SOURCE}")
+  set(quoted "")
+  if(fw_source_kind STREQUAL "unit")
+    get_filename_component(name "${arg_SOURCE}" NAME)
+    get_filename_component(source_dir "${arg_SOURCE}" DIRECTORY)
+    set(variant "${dir}/${name}")
+    set(outputs "${variant}")
+    set(sources "${variant}" ${units})
+    set(depends "${arg_SOURCE}")
+    # The unit's own includes in quotes, which the copy finds beside the real one.
+    list(APPEND quoted "${source_dir}")
+    set(from "")
+    set(to "")
+    set(before "")
   else()
-    target_include_directories(${library} BEFORE PRIVATE "${source_dir}")
+    handle_firewall_header_mirror("${dir}/tree" from to before)
+    list(FIND from "${arg_SOURCE}" at)
+    list(GET to ${at} variant)
+    list(REMOVE_AT from ${at})
+    list(REMOVE_AT to ${at})
+    set(outputs "${variant}" ${to})
+    set(sources "")
+    foreach(unit IN LISTS fw_units)
+      list(FIND from "${unit}" at)
+      if(at LESS 0)
+        list(APPEND sources "${unit}")
+      else()
+        list(GET to ${at} copy)
+        list(APPEND sources "${copy}")
+      endif()
+    endforeach()
+    set(depends "${arg_SOURCE}" ${from})
+    foreach(folder IN LISTS fw_mirrored_folders)
+      file(RELATIVE_PATH in_tree "${fw_mirror_root}" "${folder}")
+      list(APPEND quoted "${dir}/tree/${in_tree}")
+    endforeach()
+    list(APPEND quoted ${fw_mirrored_folders})
   endif()
-  set_target_properties(${library} PROPERTIES ARCHIVE_OUTPUT_DIRECTORY "${dir}" LIBRARY_OUTPUT_DIRECTORY "${dir}"
+  set(manifest "${dir}/copies.cmake")
+  file(CONFIGURE OUTPUT "${manifest}" CONTENT "set(from [==[${from}]==])\nset(to [==[${to}]==])\n" @ONLY)
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} "-DSOURCE=${arg_SOURCE}" "-DRECORD=${arg_RECORD}" "-DLAYOUT=${layout}" "-DOUT=${variant}"
+            "-DCOPIES=${manifest}" -P "${fw_dir}/make_layout.cmake"
+    DEPENDS ${depends} "${manifest}" ${scripts}
+    COMMENT "Making the ${layout} layout of ${arg_RECORD}"
+    VERBATIM)
+  add_library(${library} ${type} EXCLUDE_FROM_ALL ${sources})
+  set(builds ${library})
+  if(fw_source_kind STREQUAL "header")
+    # The same units through the preprocessor, whose line markers name every
+    # header that each one reads.
+    add_library(${library}_preprocessed OBJECT EXCLUDE_FROM_ALL ${sources})
+    target_compile_options(${library}_preprocessed PRIVATE -E)
+    list(APPEND builds ${library}_preprocessed)
+  endif()
+  foreach(build IN LISTS builds)
+    handle_firewall_copy_settings(${arg_TARGET} ${build})
+    target_include_directories(${build} BEFORE PRIVATE ${before})
+    if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang|AppleClang)$")
+      list(TRANSFORM quoted PREPEND "-iquote" OUTPUT_VARIABLE options)
+      target_compile_options(${build} PRIVATE ${options})
+    else()
+      target_include_directories(${build} BEFORE PRIVATE ${quoted})
+    endif()
+    set_target_properties(${build} PROPERTIES ARCHIVE_OUTPUT_DIRECTORY "${dir}" LIBRARY_OUTPUT_DIRECTORY "${dir}"
                                               RUNTIME_OUTPUT_DIRECTORY "${dir}")
-  handle_firewall_quiet_analysis(${library})
+    handle_firewall_quiet_analysis(${build})
+  endforeach()
   if(type STREQUAL "STATIC")
     add_executable(${library}_program EXCLUDE_FROM_ALL)
     target_link_libraries(${library}_program PRIVATE ${fw_id}_client ${library})
     set_target_properties(${library}_program PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${dir}")
     handle_firewall_quiet_analysis(${library}_program)
   endif()
+endfunction()
+
+# For a record defined in the header SOURCE: sets `from_var` and `to_var` to
+# the files copied into `tree`, each unit of TARGET that the sources hold and
+# each header beside SOURCE or beside one of those units, at its place
+# relative to the folder that holds them all (fw_mirror_root, in the
+# caller's scope, with fw_mirrored_folders, the folders copied); and
+# `before_var` to the copies of TARGET's include folders that hold SOURCE.
+function(handle_firewall_header_mirror tree from_var to_var before_var)
+  set(units "${fw_units}")
+  list(REMOVE_ITEM units ${fw_generated_units})
+  get_filename_component(source_dir "${arg_SOURCE}" DIRECTORY)
+  set(folders "${source_dir}")
+  foreach(unit IN LISTS units)
+    get_filename_component(folder "${unit}" DIRECTORY)
+    list(APPEND folders "${folder}")
+  endforeach()
+  # The include folders, as the target sets them, that hold SOURCE.
+  get_target_property(includes ${arg_TARGET} INCLUDE_DIRECTORIES)
+  set(holding "")
+  foreach(include IN LISTS includes)
+    string(REGEX REPLACE "^\\$<BUILD_INTERFACE:(.*)>$" "\\1" include "${include}")
+    if(include MATCHES "\\$<" OR NOT IS_ABSOLUTE "${include}")
+      continue()
+    endif()
+    file(RELATIVE_PATH inside "${include}" "${arg_SOURCE}")
+    if(NOT inside MATCHES "^\\.\\./")
+      list(APPEND holding "${include}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  # The folder that holds them all.
+  set(root "${source_dir}")
+  foreach(folder IN LISTS folders holding)
+    file(RELATIVE_PATH inside "${root}" "${folder}")
+    while(inside MATCHES "^\\.\\.")
+      get_filename_component(root "${root}" DIRECTORY)
+      file(RELATIVE_PATH inside "${root}" "${folder}")
+    endwhile()
+  endforeach()
+  set(from ${units})
+  foreach(folder IN LISTS folders)
+    file(GLOB headers LIST_DIRECTORIES false "${folder}/*.h" "${folder}/*.hh" "${folder}/*.hpp" "${folder}/*.hxx"
+                                             "${folder}/*.h++" "${folder}/*.inl" "${folder}/*.ipp" "${folder}/*.tpp")
+    list(APPEND from ${headers})
+  endforeach()
+  list(APPEND from "${arg_SOURCE}")
+  list(REMOVE_DUPLICATES from)
+  set(to "")
+  foreach(file IN LISTS from)
+    file(RELATIVE_PATH inside "${root}" "${file}")
+    list(APPEND to "${tree}/${inside}")
+  endforeach()
+  set(before "")
+  foreach(include IN LISTS holding)
+    file(RELATIVE_PATH inside "${root}" "${include}")
+    list(APPEND before "${tree}/${inside}")
+  endforeach()
+  set(${from_var} "${from}" PARENT_SCOPE)
+  set(${to_var} "${to}" PARENT_SCOPE)
+  set(${before_var} "${before}" PARENT_SCOPE)
+  set(fw_mirror_root "${root}" PARENT_SCOPE)
+  set(fw_mirrored_folders "${folders}" PARENT_SCOPE)
 endfunction()
 
 # Registers the check FW_PREFIX.`name` (of the check `layouts`, or
@@ -94,28 +215,35 @@ function(handle_firewall_layout_test name layout type)
       set(loaded $<TARGET_SONAME_FILE_NAME:${arg_TARGET}>)
     endif()
   endif()
+  # Where the layout's units are built against a header's variant, the
+  # preprocessor's reading of them, which must not reach the real header.
+  set(read "")
+  if(layout AND fw_source_kind STREQUAL "header")
+    set(read "-DREAD=$<TARGET_OBJECTS:${fw_id}_layout_${layout}_preprocessed>" "-DNOT_READ=${arg_SOURCE}")
+    set(build "${build}$<SEMICOLON>${fw_id}_layout_${layout}_preprocessed")
+  endif()
   list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "$<SEMICOLON>" emulator)
   handle_firewall_test(${check} NAME ${name} LOCK
     COMMAND ${CMAKE_COMMAND} "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DCONFIG=$<CONFIG>" "-DBUILD=${build}"
             "-DPROGRAM=${program}" "-DLIBRARY=${library}" "-DLOADED=${loaded}" "-DEMULATOR=${emulator}"
-            "-DFORMAT=${format}" "-DWORK_DIR=${fw_work}/run-${name}"
+            "-DFORMAT=${format}" "-DWORK_DIR=${fw_work}/run-${name}" ${read}
             -P "${fw_dir}/check_layout.cmake")
 endfunction()
 
 # Registers the check FW_PREFIX.abi_baseline: libabigail's reading of the
-# shared library `target`, and of the layouts' builds of it, through the
-# headers that its header reaches, must be the one in `baseline`
+# shared library TARGET, and of its builds with the `layouts` that are made,
+# through the headers that its header reaches, must be the one in `baseline`
 # (check_abi.cmake); without `baseline`, it fails and says how to make it.
-function(handle_firewall_abi_test target baseline header_text_target)
+function(handle_firewall_abi_test baseline header_text_target layouts)
   if(NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND NOT DEFINED fw_disabled_abi_baseline)
     message(FATAL_ERROR "handle_add_firewall_tests: ${fw_prefix}.abi_baseline: libabigail reads ELF files "
                         "only, and this build makes none: switch it off with DISABLE abi_baseline \"why\"")
   endif()
   handle_firewall_tool(abi_baseline abidw "abidw (Debian: abigail-tools)" NAMES abidw)
   handle_firewall_tool(abi_baseline abidiff "abidiff (Debian: abigail-tools)" NAMES abidiff)
-  set(libraries $<TARGET_FILE:${target}>)
+  set(libraries $<TARGET_FILE:${arg_TARGET}>)
   set(builds ${header_text_target})
-  foreach(layout leading-fields reordered)
+  foreach(layout IN LISTS layouts)
     list(APPEND libraries $<TARGET_FILE:${fw_id}_layout_${layout}>)
     list(APPEND builds ${fw_id}_layout_${layout})
   endforeach()

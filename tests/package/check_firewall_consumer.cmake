@@ -1,9 +1,11 @@
-# Builds a class that Handle's checks were not written around
-# (firewall_consumer/: Account) as a user of Handle's package does, and
-# runs the checks that its one call of handle_add_firewall_tests() adds,
-# which must pass: once against the installed package, found by
-# find_package(Handle 1.2 CONFIG), and once with Handle's sources taken in by
-# add_subdirectory, static or shared as this build is.
+# Builds classes that Handle's checks were not written around
+# (firewall_consumer/: a folder a form, and the faults that the checks must
+# catch) as a user of Handle's package does, and runs the checks that their
+# calls of handle_add_firewall_tests() add: every check of a correct class
+# must pass, and every check that faults/ expects to fail must fail, with the
+# reason that it gives in its output. Once against the installed package,
+# found by find_package(Handle 1.3 CONFIG), and once with Handle's sources
+# taken in by add_subdirectory, static or shared as this build is.
 # usage: run by handle_add_build_test
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
@@ -15,6 +17,16 @@ handle_build_copy("${SOURCE_DIR}" "${WORK_DIR}/handle" PREFIX "${prefix}"
 set(sources "${WORK_DIR}/sources")
 handle_copy_sources("${sources}")
 
+# Sets `var` to the text of `xml` with XML's five escapes undone.
+function(unescaped var xml)
+  foreach(pair "&lt;=<" "&gt;=>" "&quot;=\"" "&apos;='" "&amp;=&")
+    string(REGEX REPLACE "^([^=]*)=(.*)$" "\\1" from "${pair}")
+    string(REGEX REPLACE "^([^=]*)=(.*)$" "\\2" to "${pair}")
+    string(REPLACE "${from}" "${to}" xml "${xml}")
+  endforeach()
+  set(${var} "${xml}" PARENT_SCOPE)
+endfunction()
+
 handle_consumer_options(options)
 foreach(way installed sources)
   if(way STREQUAL "installed")
@@ -22,10 +34,38 @@ foreach(way installed sources)
   else()
     set(found "-DHANDLE_SOURCE=${sources}")
   endif()
-  set(build "${WORK_DIR}/account-${way}")
+  set(build "${WORK_DIR}/consumer-${way}")
   handle_build_project("${consumer}" "${build}"
                        OPTIONS ${options} -DCMAKE_BUILD_TYPE=Release "-DBUILD_SHARED_LIBS=${SHARED}" "${found}")
-  handle_run(ctest --test-dir "${build}" --output-on-failure --no-tests=error -j 4)
+  handle_run(ctest --test-dir "${build}" --output-on-failure --no-tests=error -j 4
+             --output-junit "${build}/checks.xml")
   string(REGEX MATCH "[0-9]+% tests passed[^\n]*" summary "${out}")
-  message(STATUS "Account's firewall checks, with Handle from the ${way}: ${summary}")
+  message(STATUS "the firewall checks of the consumer's classes, with Handle from the ${way}: ${summary}")
+
+  # Each fault's check failed, as ctest's pass of it says; and for the reason
+  # that faults/ gives.
+  file(READ "${build}/checks.xml" xml)
+  file(STRINGS "${build}/faults.txt" faults)
+  if(NOT faults)
+    message(FATAL_ERROR "faults/ expects no check to fail")
+  endif()
+  set(failures "")
+  foreach(fault IN LISTS faults)
+    string(REGEX REPLACE "\t.*$" "" name "${fault}")
+    string(REGEX REPLACE "^[^\t]*\t" "" reason "${fault}")
+    string(REPLACE "." "\\." name_regex "${name}")
+    if(NOT xml MATCHES "<testcase name=\"${name_regex}\"[^>]*>(([^<]|<[^/]|</[^t])*)</testcase>")
+      string(APPEND failures "\n  ${name}: not in ctest's report")
+      continue()
+    endif()
+    unescaped(output "${CMAKE_MATCH_1}")
+    if(NOT output MATCHES "${reason}")
+      string(APPEND failures "\n  ${name} failed, but its output does not say '${reason}':\n${output}")
+    else()
+      message(STATUS "${name} fails, as it must: ${CMAKE_MATCH_0}")
+    endif()
+  endforeach()
+  if(failures)
+    message(FATAL_ERROR "with Handle from the ${way}, a fault's check failed for another reason:${failures}")
+  endif()
 endforeach()

@@ -1,0 +1,31 @@
+#include "shapes/canvas.h"
+
+#include <vector>
+
+namespace shapes {
+
+struct Canvas::Layers {
+  std::vector<unsigned int> corners;
+  unsigned int length = 0;
+};
+
+Canvas::Canvas() : layers(new Layers) {}
+
+Canvas::~Canvas() { delete layers; }
+
+void Canvas::draw(const Polygon& polygon) {
+  layers->corners.push_back(polygon.size());
+  ++layers->length;
+}
+
+unsigned int Canvas::length() const { return layers->length; }
+
+core::List<unsigned int> Canvas::sizes() const {
+  core::List<unsigned int> sizes;
+  for (const unsigned int corners : layers->corners) {
+    sizes.push(corners);
+  }
+  return sizes;
+}
+
+}  // namespace shapes
