@@ -2,12 +2,12 @@
 # fenced block that is code as handle_doc_blocks (cmake/scripts/doc_blocks.cmake) reads
 # the markers:
 #   <!-- compiled as DIR/FILE [and DIR/FILE...] -->
-#       the block is that file of the project DIR (before or after), which
-#       is configured and built with the strict WARNINGS as errors, static,
-#       and after also shared, and whose `client` must print exactly 640;
-#       after uses Handle's package, which a copy of this project installs
-#       first, and the checks that its handle_add_firewall_tests() adds must
-#       all pass;
+#       the block is that file of the project DIR (before, after or nested),
+#       which is configured and built with the strict WARNINGS as errors,
+#       static, and but for before also shared, and whose `client` must print
+#       exactly 640; after and nested use Handle's package, which a copy of
+#       this project installs first, and the checks that their calls of
+#       handle_add_firewall_tests() add must all pass;
 #   <!-- fails to compile as NAME.cpp -->
 #       the block is a unit of its own, with the after project's headers in
 #       reach, which must not compile, and must fail because the record,
@@ -36,8 +36,8 @@ foreach(i IN LISTS block_indexes)
   endif()
   string(REPLACE " and " ";" paths "${block_what_${i}}")
   foreach(path IN LISTS paths)
-    if(kind STREQUAL "compiled as" AND NOT path MATCHES "^(before|after)/[A-Za-z_.]+$")
-      message(FATAL_ERROR "${PAGE}: '${path}' is not a file of before/ or after/")
+    if(kind STREQUAL "compiled as" AND NOT path MATCHES "^(before|after|nested)/[A-Za-z_.]+$")
+      message(FATAL_ERROR "${PAGE}: '${path}' is not a file of before/, after/ or nested/")
     elseif(kind STREQUAL "fails to compile as" AND NOT path MATCHES "^[a-z_]+\\.cpp$")
       message(FATAL_ERROR "${PAGE}: '${path}' is not the name of a unit, NAME.cpp")
     endif()
@@ -55,7 +55,7 @@ foreach(i IN LISTS block_indexes)
 endforeach()
 message(STATUS "blocks of ${PAGE}: ${written}")
 
-# Handle's package, for the after project.
+# Handle's package, for the after and nested projects.
 set(prefix "${WORK_DIR}/handle")
 handle_build_copy("${SOURCE_DIR}" "${WORK_DIR}/handle-build" PREFIX "${prefix}"
                   OPTIONS -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF)
@@ -63,7 +63,7 @@ handle_build_copy("${SOURCE_DIR}" "${WORK_DIR}/handle-build" PREFIX "${prefix}"
 # Each project, with the strict warnings as errors, at the build's own level.
 set(options "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} ${WARNINGS}" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
             "-DCMAKE_CXX_STANDARD=${CXX_STANDARD}" -DCMAKE_CXX_EXTENSIONS=OFF "-DCMAKE_PREFIX_PATH=${prefix}")
-foreach(build IN ITEMS before after after-shared)
+foreach(build IN ITEMS before after after-shared nested nested-shared)
   string(REGEX REPLACE "-shared$" "" project "${build}")
   if(build MATCHES "-shared$")
     set(shared ON)
@@ -76,16 +76,18 @@ foreach(build IN ITEMS before after after-shared)
     message(FATAL_ERROR "${build}: the client printed '${out}', not 640 and a newline")
   endif()
   message(STATUS "${build}: built with the strict warnings as errors; the client printed 640")
-  if(project STREQUAL "after")
+  if(NOT project STREQUAL "before")
     handle_run(ctest --test-dir "${builds}/${build}" --output-on-failure --no-tests=error -j 4)
     string(REGEX MATCH "[0-9]+% tests passed[^\n]*" summary "${out}")
     message(STATUS "${build}: the checks of handle_add_firewall_tests(): ${summary}")
   endif()
 endforeach()
 # The SONAME that VERSION and SOVERSION give an ELF library.
-if(EXISTS "${builds}/after-shared/libwidget.so" AND NOT EXISTS "${builds}/after-shared/libwidget.so.1")
-  message(FATAL_ERROR "after-shared: libwidget.so has no libwidget.so.1, the name that its SONAME gives")
-endif()
+foreach(build after-shared nested-shared)
+  if(EXISTS "${builds}/${build}/libwidget.so" AND NOT EXISTS "${builds}/${build}/libwidget.so.1")
+    message(FATAL_ERROR "${build}: libwidget.so has no libwidget.so.1, the name that its SONAME gives")
+  endif()
+endforeach()
 
 # The blocks that must not compile, each against the after project's headers
 # (widget_export.h is generated in its build folder), in the C locale, so that
