@@ -28,14 +28,12 @@ endfunction()
 # read stops the configuration, naming the file and the line.
 function(handle_firewall_record_fields source record var)
   file(READ "${source}" text)
-  string(REGEX REPLACE "^.*::" "" name "${record}")
-  handle_read_record(text "${name}" found)
+  handle_read_record(text "${record}" found)
   if(found_FOUND AND found_ERROR)
     string(REGEX MATCH "^[0-9]+" line "${found_ERROR}")
     string(REGEX REPLACE "^[0-9]+: " "" why "${found_ERROR}")
     message(FATAL_ERROR "${source}:${line}: handle_add_firewall_tests cannot read the record ${record}: ${why}. "
-                        "It reads a record whose members are plain data members, so that it can lay them out "
-                        "otherwise.")
+                        "It reads the record's members, so that it can lay its data members out otherwise.")
   elseif(NOT found_FOUND)
     message(STATUS "${fw_prefix}: ${source} does not define ${record}: the checks that need it there will fail")
     set(found_NAMES handle_firewall_no_field)
