@@ -106,15 +106,17 @@ function(run_compiles)
   set_property(GLOBAL PROPERTY compiles "")
 endfunction()
 
-# Sets <out>_ITEMS to the members that record <name> of the text in <var>
-# reads as (handle_read_record), one a line, "kind:names:access:flags", and
-# <out>_TEXTS to the members but the labels, "kind:names:text", the text as
+# Reads record <name> of the text in <var> (handle_read_record) with the
+# prefix <out>, and sets in the caller's scope what it reads, and also
+# <out>_ITEMS, the members, one a line, "kind:names:access:flags", and
+# <out>_TEXTS, the members but the labels, "kind:names:text", the text as
 # written, escaped (handle_record_encode), a list element each.
 function(read_items _ri_var _ri_name _ri_out)
-  handle_read_record(${_ri_var} "${_ri_name}" r)
+  handle_read_record(${_ri_var} "${_ri_name}" ${_ri_out})
   set(items "")
   set(texts "")
-  foreach(k b e n a f IN ZIP_LISTS r_ITEM_KINDS r_ITEM_BEGINS r_ITEM_ENDS r_ITEM_NAMES r_ITEM_ACCESS r_ITEM_FLAGS)
+  foreach(k b e n a f IN ZIP_LISTS ${_ri_out}_ITEM_KINDS ${_ri_out}_ITEM_BEGINS ${_ri_out}_ITEM_ENDS
+                                   ${_ri_out}_ITEM_NAMES ${_ri_out}_ITEM_ACCESS ${_ri_out}_ITEM_FLAGS)
     string(APPEND items "${k}:${n}:${a}:${f}\n")
     if(NOT k STREQUAL "label")
       math(EXPR l "${e} - ${b}")
@@ -124,6 +126,10 @@ function(read_items _ri_var _ri_name _ri_out)
     endif()
   endforeach()
   string(REGEX REPLACE "\n$" "" items "${items}")
+  foreach(v FOUND LINE ERROR KEYWORD HEAD FIELDS NAMES ACCESS LABELLED BODY_BEGIN BODY_END ITEM_KINDS ITEM_BEGINS
+            ITEM_ENDS ITEM_NAMES ITEM_ACCESS ITEM_FLAGS ITEM_TYPE_NAMES ITEM_TYPE_BEGINS ITEM_TYPE_ENDS)
+    set(${_ri_out}_${v} "${${_ri_out}_${v}}" PARENT_SCOPE)
+  endforeach()
   set(${_ri_out}_ITEMS "${items}" PARENT_SCOPE)
   set(${_ri_out}_TEXTS "${texts}" PARENT_SCOPE)
 endfunction()
@@ -193,16 +199,14 @@ function(expected_texts _et_var _et_name r layout _et_out)
   set(${_et_out} "${texts}" PARENT_SCOPE)
 endfunction()
 
-# Fails <what> unless the relayout <out> of the record <name> of <text> is
-# what <layout> makes of it: the members, as written, in the layout's order,
-# the new fields of distinct builtin types with fresh names, no initialiser
-# (but with one where the record has a constexpr constructor), and every
-# data member keeping its access, the new ones public.
+# Fails <what> unless the relayout <out> of the record <name> of <text>,
+# read as R and N (read_items), is what <layout> makes of it: the members, as
+# written, in the layout's order, the new fields of distinct builtin types
+# with fresh names, no initialiser (but with one where the record has a
+# constexpr constructor), and every data member keeping its access, the new
+# ones public.
 function(expect_layout what text out name layout)
-  handle_read_record(text "${name}" R)
   expected_texts(text "${name}" R ${layout} want)
-  read_items(out "${name}" N)
-  handle_read_record(out "${name}" N)
   string(REGEX REPLACE "^.*::" "" class_name "${name}")
   set(initialised FALSE)
   foreach(k n f IN ZIP_LISTS R_ITEM_KINDS R_ITEM_NAMES R_ITEM_FLAGS)
@@ -277,7 +281,7 @@ function(record_case id pre record post found line names fields error)
     set(name "${arg_NAME}")
   endif()
   set(text "${pre}${record}${post}")
-  handle_read_record(text "${name}" R)
+  read_items(text "${name}" R)
   expect_eq("${id}: FOUND" "${R_FOUND}" "${found}")
   expect_eq("${id}: LINE" "${R_LINE}" "${line}")
   list(JOIN R_NAMES " " got)
@@ -285,8 +289,7 @@ function(record_case id pre record post found line names fields error)
   fields_text("${R_FIELDS}" got)
   expect_eq("${id}: FIELDS" "${got}" "${fields}")
   if(DEFINED arg_ITEMS)
-    read_items(text "${name}" I)
-    expect_eq("${id}: ITEMS" "${I_ITEMS}" "${arg_ITEMS}")
+    expect_eq("${id}: ITEMS" "${R_ITEMS}" "${arg_ITEMS}")
   endif()
   if(DEFINED arg_HEAD)
     expect_eq("${id}: HEAD" "${R_HEAD}" "${arg_HEAD}")
@@ -339,7 +342,7 @@ function(record_case id pre record post found line names fields error)
     string(SUBSTRING "${out}" ${cut} -1 after)
     expect_eq("${what}: text ahead of the body" "${before}" "${want_before}")
     expect_eq("${what}: text after the body" "${after}" "${want_after}")
-    handle_read_record(out "${name}" N)
+    read_items(out "${name}" N)
     expect_eq("${what}: relayout reads back" "${N_FOUND}/${N_ERROR}" "TRUE/")
     if(N_FOUND AND N_ERROR STREQUAL "")
       expect_layout("${what}" "${text}" "${out}" "${name}" ${layout})
