@@ -291,6 +291,62 @@ record_case(member-attributes "struct Empty {};\n\n" [=[struct alignas(16) [[nod
   TRUE 3 "e buf unused gnu" "[[no_unique_address]] Empty e\nalignas(8) char buf[8]\n[[maybe_unused]] int unused\nint __attribute__((aligned(4))) gnu" ""
   RUN)
 
+# A macro's invocation, a static_assert, an unnamed union and an unnamed
+# struct (moved whole), an enum class that a member defines (split: the
+# enum stays), a nested template, a typedef of an unnamed struct, operators
+# and a friend defined in the body.
+record_case(odds [=[
+#define DECLARE_COUNTER(name) \
+  int name##_count() const { return 1; }
+
+]=] [=[struct Body {
+  DECLARE_COUNTER(thing);
+  static_assert(sizeof(int) >= 2, "int holds 16 bits");
+  union {
+    int whole;
+    float real;
+  };
+  struct {
+    int x, y;
+  } point;
+  enum class Side : char { Left, Right } side = Side::Left;
+  template <class T> struct Box { T held; };
+  Box<int> box;
+  typedef struct { int a; } Pair;
+  Pair pair;
+  int operator()(int k) const { return k + whole; }
+  explicit operator bool() const { return point.x != 0; }
+  friend bool operator==(const Body& a, const Body& b) { return a.whole == b.whole; }
+};]=] [=[
+
+int main() {
+  Body b;
+  b.whole = 2;
+  b.point.x = 3;
+  b.point.y = 4;
+  b.side = Body::Side::Right;
+  b.box.held = 5;
+  b.pair.a = 6;
+  return b(1) == 3 && b && b == b && b.thing_count() == 1 && b.point.y == 4 && b.side == Body::Side::Right
+      && b.box.held == 5 && b.pair.a == 6 ? 0 : 1;
+}
+]=]
+  TRUE 4 "whole real point side box pair"
+  "union { int whole; float real; }\nstruct { int x, y; } point\nenum class Side : char { Left, Right } side = Side::Left\nBox<int> box\nPair pair" ""
+  RUN ITEMS [=[
+other:DECLARE_COUNTER:public:
+static_assert::public:
+data:whole,real:public:
+data:point:public:
+data:side:public:
+type:Box:public:template
+data:box:public:
+alias:Pair:public:
+data:pair:public:
+function:operator():public:inline_body
+function:operator bool:public:inline_body
+friend:operator==:public:friend,inline_body]=])
+
 # A constexpr constructor must initialise every member before C++20: the
 # new fields get initialisers there, and nowhere else.
 record_case(constexpr-constructor "" [=[struct Body {
