@@ -7,7 +7,7 @@
 #   handle_add_firewall_tests(
 #     TARGET account                          # the library target that compiles SOURCE
 #     CLASS Account                           # the class whose record is hidden
-#     RECORD AccountRecord                    # named in HEADER, defined in SOURCE
+#     RECORD AccountRecord                    # named in HEADER, defined in SOURCE; qualified where it is nested (Widget::Impl)
 #     HEADER include/account.h
 #     SOURCE src/account.cpp
 #     EXPORT_MACRO ACCOUNT_EXPORT             # what marks an exported operation
