@@ -233,17 +233,19 @@ constexpr int kY = 2;
   std::function<int(int)> f = [](int x) { return x + 1; };
   bool less = std::less<int>{}(kX, kY);
   int c = (kX > kY), d = 2;
+  bool lt = kX < kY, gt = kY > kX;
 };]=] [=[
 
 int main() {
   Body r;
   r.b = 7;
   r.m[1] = 2;
-  return r.a == 1 && r.b == 7 && r.m[1] == 2 && r.f(1) == 2 && r.less && r.c == 0 && r.d == 2 ? 0 : 1;
+  return r.a == 1 && r.b == 7 && r.m[1] == 2 && r.f(1) == 2 && r.less && r.c == 0 && r.d == 2 && r.lt && r.gt
+      ? 0 : 1;
 }
 ]=]
-  TRUE 7 "a b m f less c d"
-  "int a = kX < kY, b\nstd::map<int, int> m = std::map<int, int>{}\nstd::function<int(int)> f = [](int x) { return x + 1; }\nbool less = std::less<int>{}(kX, kY)\nint c = (kX > kY), d = 2" ""
+  TRUE 7 "a b m f less c d lt gt"
+  "int a = kX < kY, b\nstd::map<int, int> m = std::map<int, int>{}\nstd::function<int(int)> f = [](int x) { return x + 1; }\nbool less = std::less<int>{}(kX, kY)\nint c = (kX > kY), d = 2\nbool lt = kX < kY, gt = kY > kX" ""
   RUN)
 
 # Preprocessor lines in the body: a conditional is one member, whose data
