@@ -2,8 +2,12 @@
 # comments, and the insides of string and character literals, cannot be taken
 # for code. The copy is "masked": of the same length as the text, comments are
 # spaces (their newlines kept) and the insides of literals are \x01, so an
-# offset in the masked copy is an offset in the text. Also the one safe way to
-# keep a text holding ';', '[' or ']' in a CMake list. include() it.
+# offset in the masked copy is an offset in the text; and the tokens of the
+# masked copy, each with its offsets. Also the one safe way to keep a text
+# holding ';', '[' or ']' in a CMake list. include() it.
+#
+# Known limits: a "//" comment that a backslash continues onto the next line
+# ends, for it, at the line's end; digraphs and trigraphs are not read.
 include_guard(GLOBAL)
 # Functions keep the policies in force where they are defined.
 cmake_policy(PUSH)
