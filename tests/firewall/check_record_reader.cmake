@@ -137,8 +137,9 @@ endfunction()
 # Sets <out> to the members but the labels, as read_items() writes them,
 # that <layout> must make of the record <name> of the text in <var>, read
 # as <r> (handle_read_record's prefix): each as it was written, where the
-# layout puts it. The new fields are left as "NEW" to be matched by
-# expect_layout().
+# layout puts it; reordered writes the data members in reverse order, or in
+# the order of their names in `reordered_order` where the caller sets it.
+# The new fields are left as "NEW" to be matched by expect_layout().
 function(expected_texts _et_var _et_name r layout _et_out)
   set(texts "")
   set(data 0)
@@ -188,12 +189,22 @@ function(expected_texts _et_var _et_name r layout _et_out)
       set(member "${specifiers}${t}${declarators}")
     endif()
     handle_record_encode(member "data:${n}:${member}")
-    list(PREPEND moved "${member}")
+    set(moved_${seen} "${member}")
+    set(index_of_${n} ${seen})
+    list(PREPEND moved ${seen})
     if(seen EQUAL data)
       if(data LESS 2)
         list(APPEND texts NEW)
       endif()
-      list(APPEND texts ${moved})
+      if(DEFINED reordered_order)
+        set(moved "")
+        foreach(m IN LISTS reordered_order)
+          list(APPEND moved ${index_of_${m}})
+        endforeach()
+      endif()
+      foreach(m IN LISTS moved)
+        list(APPEND texts "${moved_${m}}")
+      endforeach()
     endif()
   endforeach()
   set(${_et_out} "${texts}" PARENT_SCOPE)
@@ -269,13 +280,17 @@ endfunction()
 # <line>, <names> (space separated), <fields> (one per line) and <error>
 # ("" or "LINE:words the message holds"). Options: NAME, the record's
 # qualified name (Body); ITEMS, its members as read_items() writes them;
-# HEAD, its head; RUN, the unit is a program that must exit 0, as written
-# and in each layout. A readable record is also relaid out each way: each
+# HEAD, its head; REORDERED, the names of its data members in the order
+# that reordered writes them, where it is not their reverse order; RUN, the
+# unit is a program that must exit 0, as written and in each layout. A readable record is also relaid out each way: each
 # result must keep <pre>, the record's head and tail and <post> byte for
 # byte (reordered adds its pragma ahead of the head), hold the members where
 # the layout puts them (expect_layout), and compile.
 function(record_case id pre record post found line names fields error)
-  cmake_parse_arguments(PARSE_ARGV 9 arg "RUN" "NAME;ITEMS;HEAD" "")
+  cmake_parse_arguments(PARSE_ARGV 9 arg "RUN" "NAME;ITEMS;HEAD" "REORDERED")
+  if(DEFINED arg_REORDERED)
+    set(reordered_order ${arg_REORDERED})
+  endif()
   set(name Body)
   if(arg_NAME)
     set(name "${arg_NAME}")

@@ -349,6 +349,20 @@ function:operator():public:inline_body
 function:operator bool:public:inline_body
 friend:operator==:public:friend,inline_body]=])
 
+# Initialisers that read other members: a default member initialiser and a
+# constructor's member initialiser. Each member that is read stays ahead of
+# the one that reads it (else -Wuninitialized), the others move.
+record_case(dependent-initialisers "#include <vector>\n\n" [=[struct Body {
+  Body() : total(size * 2) {}
+  int size = 4;
+  std::vector<int> cells = std::vector<int>(static_cast<unsigned>(size));
+  int total;
+  int unrelated = 0;
+};]=] "\n\nint main() {\n  Body b;\n  return static_cast<int>(b.cells.size()) + b.total + b.unrelated - 12;\n}\n"
+  TRUE 3 "size cells total unrelated"
+  "int size = 4\nstd::vector<int> cells = std::vector<int>(static_cast<unsigned>(size))\nint total\nint unrelated = 0" ""
+  RUN REORDERED unrelated size total cells)
+
 # A constexpr constructor must initialise every member before C++20: the
 # new fields get initialisers there, and nowhere else.
 record_case(constexpr-constructor "" [=[struct Body {
