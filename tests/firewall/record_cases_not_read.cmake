@@ -17,58 +17,44 @@ record_case(template-parameter
   "template <class Body> struct Holder {\n  Body held;\n};\n" "" "" FALSE "" "" "" "")
 record_case(longer-names
   "struct Bodywork { int x; };\nstruct NoBody { int y; };\n" "" "" FALSE "" "" "" "")
+record_case(local-class
+  "int f() {\n  struct Body { int x; } b{1};\n  return b.x;\n}\nauto g = [] { struct Body { int y; }; return 0; };\n" "" "" FALSE "" "" "" "")
+record_case(other-class "struct Widget { struct Body { int x; }; };\n" "" "" FALSE "" "" "" "" NAME Gadget::Body)
+record_case(deeper-name "namespace a { struct Body { int x; }; }\n" "" "" FALSE "" "" "" "" NAME ::Body)
 
 # Definitions that cannot be read; the error names the offending line.
 
-record_case(member-function [=[
-#include <cstdio>
-struct Body {
-  int value;
-  int get() const { return value; }
-};
-]=] "" "" TRUE 2 "" "" "4:member function")
-record_case(constructor
-  "struct Body {\n  int value;\n  Body() = default;\n};\n" "" "" TRUE 1 "" "" "3:constructor")
-record_case(function-pointer
-  "struct Body {\n  void (*callback)(int);\n};\n" "" "" TRUE 1 "" "" "2:function declarator")
-record_case(nested [=[
-struct Body {
-  int value;
-  struct Inner {
-    int x;
-  } inner;
-};
-]=] "" "" TRUE 1 "" "" "3:nested struct")
-record_case(nested-enum
-  "struct Body {\n  int value;\n  enum Mode : int { Off, On } mode;\n};\n" "" "" TRUE 1 "" "" "3:nested enum")
-record_case(static
-  "struct Body {\n  int value;\n  static int count;\n};\n" "" "" TRUE 1 "" "" "3:'static'")
-record_case(using
-  "\nstruct Body {\n  using Id = int;\n  Id id;\n};\n" "" "" TRUE 2 "" "" "3:'using'")
-record_case(typedef
-  "struct Body {\n  typedef int Id;\n  Id id;\n};\n" "" "" TRUE 1 "" "" "2:'typedef'")
-record_case(friend
-  "struct Body {\n  int value;\n  friend struct Other;\n};\n" "" "" TRUE 1 "" "" "3:'friend'")
-record_case(template
-  "struct Body {\n  template <class T> T get() const;\n};\n" "" "" TRUE 1 "" "" "2:'template'")
-record_case(preprocessor [=[
-struct Body {
-  int value;
-#if defined(EXTRA)
-  int extra;
-#endif
-};
-]=] "" "" TRUE 1 "" "" "3:preprocessor")
-record_case(empty
-  "\nstruct Body {\n  // nothing yet\n};\n" "" "" TRUE 2 "" "" "2:no fields")
+record_case(twice-in-classes [=[
+struct Widget { struct Impl; };
+struct Gadget { struct Impl; };
+struct Widget::Impl { int w; };
+struct Gadget::Impl { int g; };
+]=] "" "" TRUE 3 "" "" "4:defined more than once .first on line 3." NAME Impl)
 record_case(twice [=[
 namespace a { struct Body { int x; }; }
 namespace b { struct Body { int y; }; }
 ]=] "" "" TRUE 1 "" "" "2:more than once")
 record_case(missing-semicolon
   "struct Body {\n  int a;\n  int b\n};\n" "" "" TRUE 1 "" "" "3:not ended by ';'")
-record_case(no-name
-  "struct Body {\n  unsigned : 4;\n  int value;\n};\n" "" "" TRUE 1 "" "" "2:no field name")
+record_case(no-declarator
+  "struct Body {\n  int value;\n  int;\n};\n" "" "" TRUE 1 "" "" "3:no field name: 'int'")
+record_case(unbalanced
+  "struct Body {\n  int value;\n  int grid[2;\n};\n" "" "" TRUE 1 "" "" "3:unbalanced brackets: 'int grid\\[2'")
+record_case(directive-in-member [=[
+struct Body {
+  int value
+#if defined(WIDE)
+      = 1
+#endif
+      ;
+};
+]=] "" "" TRUE 1 "" "" "3:preprocessor line inside a member: 'int value'")
+record_case(conditional-not-closed
+  "struct Body {\n  int value;\n#if defined(WIDE)\n  long extra;\n};\n" "" "" TRUE 1 "" "" "3:not closed by #endif")
+record_case(endif-alone
+  "struct Body {\n  int value;\n#endif\n};\n" "" "" TRUE 1 "" "" "3:without its #if")
+record_case(function-not-ended
+  "struct Body {\n  int value;\n  int get() const\n};\n" "" "" TRUE 1 "" "" "3:not ended by ';' or a body: 'int get\\(\\)'")
 record_case(unclosed
   "int x;\nstruct Body {\n  int value;\n" "" "" TRUE 2 "" "" "2:not closed")
 
@@ -92,7 +78,7 @@ function(expect_fatal id text layout want)
 endfunction()
 expect_fatal(fatal-missing "struct Other { int x; };\n" grown
   "record 'Body' is not defined")
-expect_fatal(fatal-unreadable "struct Body {\n  int x;\n  void f();\n};\n" reordered
-  "record 'Body' cannot be read: line 3: member function")
+expect_fatal(fatal-unreadable "struct Body {\n  int x;\n  int y\n};\n" reordered
+  "record 'Body' cannot be read: line 3: member declaration not ended by ';'")
 expect_fatal(fatal-layout "struct Body { int x; };\n" sideways
   "unknown layout 'sideways' for record 'Body'")
