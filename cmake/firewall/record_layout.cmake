@@ -30,7 +30,8 @@
 #   grown           one int after the last data member
 # The new fields have no initialisers, which would make a trivial record
 # non-trivial (and a memset of it a warning), but where the record declares
-# a constexpr constructor, which must initialise every member before C++20.
+# a constexpr constructor, which must initialise every member before C++20,
+# or where a field of its own has one, which makes it non-trivial already.
 include_guard(GLOBAL)
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
@@ -265,6 +266,15 @@ function(handle_relayout_record _hrl_text_var _hrl_name _hrl_layout _hrl_out)
   foreach(kind item_name flags IN ZIP_LISTS rec_ITEM_KINDS rec_ITEM_NAMES rec_ITEM_FLAGS)
     string(REPLACE "," ";" flags "${flags}")
     if(kind STREQUAL "function" AND item_name STREQUAL class_name AND "constexpr" IN_LIST flags)
+      set(initialised TRUE)
+    endif()
+  endforeach()
+  # A record whose own fields have initialisers is no trivial one already,
+  # and may be constant-initialised as `constexpr Body b;`, which needs
+  # every field initialised.
+  foreach(field IN LISTS rec_FIELDS)
+    handle_record_decode(field "${field}")
+    if(field MATCHES "[={]")
       set(initialised TRUE)
     endif()
   endforeach()

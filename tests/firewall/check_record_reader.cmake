@@ -213,18 +213,12 @@ endfunction()
 # Fails <what> unless the relayout <out> of the record <name> of <text>,
 # read as R and N (read_items), is what <layout> makes of it: the members, as
 # written, in the layout's order, the new fields of distinct builtin types
-# with fresh names, no initialiser (but with one where the record has a
-# constexpr constructor), and every data member keeping its access, the new
-# ones public.
+# with fresh names, perhaps initialised, and every data member keeping its
+# access, the new ones public. Whether a new field must have an initialiser
+# the rows' units show by compiling: a trivial record cleared with memset
+# (none), a constexpr constructor or a constant record (one).
 function(expect_layout what text out name layout)
   expected_texts(text "${name}" R ${layout} want)
-  string(REGEX REPLACE "^.*::" "" class_name "${name}")
-  set(initialised FALSE)
-  foreach(k n f IN ZIP_LISTS R_ITEM_KINDS R_ITEM_NAMES R_ITEM_FLAGS)
-    if(k STREQUAL "function" AND n STREQUAL class_name AND f MATCHES "(^|,)constexpr(,|$)")
-      set(initialised TRUE)
-    endif()
-  endforeach()
   string(REPLACE "," ";" taken "${R_ITEM_NAMES}")
   list(APPEND taken ${R_NAMES})
   list(LENGTH want nw)
@@ -236,13 +230,9 @@ function(expect_layout what text out name layout)
   foreach(w g IN ZIP_LISTS want N_TEXTS)
     handle_record_decode(g "${g}")
     if(w STREQUAL "NEW")
-      # "data:NAME:TYPE NAME;", or "... = VALUE;" where it must be initialised.
-      set(init_re "")
-      if(initialised)
-        set(init_re " = [^ ;{}]+")
-      endif()
-      if(NOT g MATCHES "^data:([A-Za-z_0-9]+):(double|char|short|int) ([A-Za-z_0-9]+)${init_re};$")
-        fail("${what}: a new field is [${g}]: a builtin type, a name, ${init_re} and ';'")
+      # "data:NAME:TYPE NAME;", or "... = VALUE;".
+      if(NOT g MATCHES "^data:([A-Za-z_0-9]+):(double|char|short|int) ([A-Za-z_0-9]+)( = [^ ;{}]+)?;$")
+        fail("${what}: a new field is [${g}]: a builtin type, a name, perhaps an initialiser, and ';'")
       elseif(CMAKE_MATCH_1 IN_LIST taken)
         fail("${what}: a new field reuses the name ${CMAKE_MATCH_1}")
       else()

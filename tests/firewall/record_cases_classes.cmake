@@ -373,6 +373,14 @@ record_case(constexpr-constructor "" [=[struct Body {
   TRUE 1 "value weight" "int value\nint weight" "" RUN
   ITEMS "function:Body:public:constexpr,inline_body\ndata:value:public:\ndata:weight:public:")
 
+# A record whose fields all have initialisers, constant-initialised without
+# a constructor of its own: each new field needs one too.
+record_case(constant-initialised "" [=[struct Body {
+  int value = 1;
+  int weight = 2;
+};]=] "\n\nconstexpr Body kBody;\nstatic_assert(kBody.value + kBody.weight == 3, \"constant\");\n\nint main() { return kBody.value - 1; }\n"
+  TRUE 1 "value weight" "int value = 1\nint weight = 2" "" RUN)
+
 # A trivial record cleared with memset: an initialiser on a new field would
 # make it non-trivial, which g++ warns of (-Wclass-memaccess).
 record_case(trivial "#include <cstring>\n\n" [=[struct Body {
