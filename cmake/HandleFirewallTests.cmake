@@ -169,9 +169,20 @@ template struct handle_firewall_field<${arg_RECORD}>;
     else()
       set(table elf "${CMAKE_NM}")
     endif()
+    # The functions judged are those that the class's units define: the
+    # unit's, or every unit's where a private header holds the record; and
+    # what the headers of every class of TARGET that a call checks mark may
+    # be exported.
+    set_property(TARGET ${arg_TARGET} APPEND PROPERTY HANDLE_FIREWALL_HEADERS "${arg_HEADER}")
+    set(judged "")
+    if(fw_source_kind STREQUAL "unit")
+      get_filename_component(judged "${arg_SOURCE}" NAME)
+    endif()
     handle_firewall_test(exports
-      COMMAND ${CMAKE_COMMAND} "-DFORMAT=${table}" "-DNM=${CMAKE_NM}" "-DCXXFILT=${fw_tool_cxxfilt}" "-DLIBRARY=$<TARGET_FILE:${arg_TARGET}>"
-              "-DHEADER=${arg_HEADER}" "-DMACRO=${arg_EXPORT_MACRO}" "-DCLASS=${arg_CLASS}" "-DRECORD=${arg_RECORD}"
+      COMMAND ${CMAKE_COMMAND} "-DFORMAT=${table}" "-DNM=${CMAKE_NM}" "-DCXXFILT=${fw_tool_cxxfilt}"
+              "-DLIBRARY=$<TARGET_FILE:${arg_TARGET}>" "-DOBJECTS=$<TARGET_OBJECTS:${arg_TARGET}>" "-DUNIT=${judged}"
+              "-DHEADER=${arg_HEADER}" "-DHEADERS=$<TARGET_PROPERTY:${arg_TARGET},HANDLE_FIREWALL_HEADERS>"
+              "-DMACRO=${arg_EXPORT_MACRO}" "-DCLASS=${arg_CLASS}" "-DRECORD=${arg_RECORD}"
               -P "${fw_dir}/check_exports.cmake")
     if(arg_BASELINE OR DEFINED fw_disabled_abi_baseline)
       handle_firewall_abi_test("${arg_BASELINE}" "${header_text_target}" "${layouts}")

@@ -76,7 +76,8 @@ foreach(pointer IN LISTS pointers)
   endforeach()
   # A named cast to a pointer or a reference, or any reinterpret_cast, of an
   # operand that names the pointer; a C-style cast to a pointer of it.
-  set(named_cast "(reinterpret_cast${ws}<[^>]*>|(static_cast|const_cast)${ws}<[^>]*[*&]${ws}>)${ws}\\([^@)]*${name}")
+  set(operand "\\((|[^@)]*[^A-Za-z0-9_@)])${pointer}([^A-Za-z0-9_]|$)")
+  set(named_cast "(reinterpret_cast${ws}<[^>]*>|(static_cast|const_cast)${ws}<[^>]*[*&]${ws}>)${ws}${operand}")
   set(c_cast "\\(${ws}[A-Za-z_:][A-Za-z0-9_:<>, ]*[*&]+${ws}\\)${ws}\\(?${ws}(this${ws}->${ws})?${pointer}([^A-Za-z0-9_]|$)")
   foreach(form "${named_cast}" "${c_cast}")
     string(REGEX MATCHALL "${form}" casts "${code}")

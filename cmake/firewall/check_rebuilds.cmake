@@ -196,18 +196,29 @@ function(expect what wanted unwanted)
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
-# A second's pause before each edit, so that even a file system with coarse
-# timestamps sees the edited file as newer than what was built from it.
+# Touches `file` again until its time is past the last build's end, as Ninja
+# records it: at once where the file system keeps fine times, within a
+# second where it keeps coarse ones.
+function(newer_than_the_build file)
+  file(TIMESTAMP "${build}/.ninja_log" built "%s%f")
+  file(TIMESTAMP "${file}" changed "%s%f")
+  while(NOT changed GREATER built)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
+    file(TOUCH "${file}")
+    file(TIMESTAMP "${file}" changed "%s%f")
+  endwhile()
+endfunction()
+
 foreach(layout reordered grown)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
   file(READ "${record_file}" text)
   handle_relayout_record(text "${RECORD}" ${layout} text)
   file(WRITE "${record_file}" "${text}")
+  newer_than_the_build("${record_file}")
   expect("${RECORD} changed (${layout})" "${record_readers}" "${client_objects}")
   handle_run("${NINJA}" -C "${build}")
 endforeach()
-execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
 file(TOUCH "${header}")
+newer_than_the_build("${header}")
 expect("${header} touched" "${client_objects};${header_readers}" "")
 if(failures)
   message(FATAL_ERROR "the build does not keep the clients apart from the record:${failures}")

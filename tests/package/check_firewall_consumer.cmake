@@ -3,9 +3,10 @@
 # catch) as a user of Handle's package does, and runs the checks that their
 # calls of handle_add_firewall_tests() add: every check of a correct class
 # must pass, and every check that faults/ expects to fail must fail, with the
-# reason that it gives in its output. Once against the installed package,
-# found by find_package(Handle 1.3 CONFIG), and once with Handle's sources
-# taken in by add_subdirectory, static or shared as this build is.
+# reason that it gives in its output. Against the installed package, found by
+# find_package(Handle 1.3 CONFIG); and Account alone with Handle's sources
+# taken in by add_subdirectory, which changes only where the checks' files
+# are found. Static or shared as this build is.
 # usage: run by handle_add_build_test
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
@@ -32,18 +33,23 @@ foreach(way installed sources)
   if(way STREQUAL "installed")
     set(found "-DCMAKE_PREFIX_PATH=${prefix}")
   else()
-    set(found "-DHANDLE_SOURCE=${sources}")
+    set(found "-DHANDLE_SOURCE=${sources}" -DFORMS=account)
   endif()
   set(build "${WORK_DIR}/consumer-${way}")
   handle_build_project("${consumer}" "${build}"
-                       OPTIONS ${options} -DCMAKE_BUILD_TYPE=Release "-DBUILD_SHARED_LIBS=${SHARED}" "${found}")
+                       OPTIONS ${options} -DCMAKE_BUILD_TYPE=Release "-DBUILD_SHARED_LIBS=${SHARED}" ${found})
+  # The report keeps the whole output of a test that passed, a fault's
+  # check that failed as it must among them.
   handle_run(ctest --test-dir "${build}" --output-on-failure --no-tests=error -j 4
-             --output-junit "${build}/checks.xml")
+             --output-junit "${build}/checks.xml" --test-output-size-passed 1000000)
   string(REGEX MATCH "[0-9]+% tests passed[^\n]*" summary "${out}")
   message(STATUS "the firewall checks of the consumer's classes, with Handle from the ${way}: ${summary}")
 
   # Each fault's check failed, as ctest's pass of it says; and for the reason
   # that faults/ gives.
+  if(NOT EXISTS "${build}/faults.txt")
+    continue()
+  endif()
   file(READ "${build}/checks.xml" xml)
   file(STRINGS "${build}/faults.txt" faults)
   if(NOT faults)
@@ -59,6 +65,8 @@ foreach(way installed sources)
       continue()
     endif()
     unescaped(output "${CMAKE_MATCH_1}")
+    # CMake's messages break their lines where they like.
+    string(REGEX REPLACE "[ \t\r\n]+" " " output "${output}")
     if(NOT output MATCHES "${reason}")
       string(APPEND failures "\n  ${name} failed, but its output does not say '${reason}':\n${output}")
     else()
