@@ -1,7 +1,9 @@
 # Functions that register the project's tests, for tests/ and bench/ alike,
 # and the tools that they themselves run.
 
-set(HANDLE_SOURCE_EDITS "${CMAKE_CURRENT_LIST_DIR}/scripts/source_edits.cmake")
+# The edits of copies of the sources, and the reader of C++ that they use.
+file(GLOB HANDLE_SOURCE_EDITS "${CMAKE_CURRENT_LIST_DIR}/scripts/source_edits.cmake"
+     "${CMAKE_CURRENT_LIST_DIR}/firewall/record*.cmake" "${CMAKE_CURRENT_LIST_DIR}/firewall/cpp_text.cmake")
 
 # The Ninja that the tests which ask Ninja for its plan run: the build's own
 # where it builds with Ninja.

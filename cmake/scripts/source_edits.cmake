@@ -1,35 +1,82 @@
 # Edits of copies of real sources, for the scripts that make a source from
-# another by a change; include() it.
+# another by a change: each finds what it edits by reading the C++ (the
+# reader of cmake/firewall/), never by matching the text as it is written,
+# so that the sources may be renamed and reformatted as they like and the
+# edits still land; each fails, naming what it looked for, where the sources
+# no longer hold it. include() it.
 include_guard(GLOBAL)
+# Functions keep the policies in force where they are defined.
+cmake_policy(PUSH)
+cmake_policy(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../firewall/record_layout.cmake")
 
-# For the scripts that write copies of the real Handle sources with one
-# change: replaces `from` by `to` in the variable `var`, and fails, naming
-# `what`, if `from` is not there, so that a change to the real sources cannot
-# silently leave a copy unchanged.
-function(handle_edit var what from to)
-  string(FIND "${${var}}" "${from}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${what}: '${from}' not found")
+# Sets <begin_var> and <end_var> to the offsets of the declaration of
+# `member` (a data member or an operation) in the body of `class`, in the
+# text of `var`; `what` names the text in the failure.
+function(handle_member_span var what class member begin_var end_var)
+  handle_read_record(${var} "${class}" read)
+  if(NOT read_FOUND)
+    message(FATAL_ERROR "${what}: no definition of ${class}")
   endif()
-  string(REPLACE "${from}" "${to}" edited "${${var}}")
-  set(${var} "${edited}" PARENT_SCOPE)
+  foreach(names begin end IN ZIP_LISTS read_ITEM_NAMES read_ITEM_BEGINS read_ITEM_ENDS)
+    string(REPLACE "," ";" names "${names}")
+    if(member IN_LIST names)
+      set(${begin_var} ${begin} PARENT_SCOPE)
+      set(${end_var} ${end} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "${what}: ${class} declares no member ${member}")
 endfunction()
 
-# Changes the record, `value` then `extra`, in the text of `var`, as a new
-# version of it would: `reorder` puts `value` after `extra`, which keeps the
-# record's size; `grow` adds an int field after them, which grows it. `what`
-# names the text for handle_edit.
-function(handle_change_record var what change)
-  set(text "${${var}}")
-  if(change STREQUAL "reorder")
-    handle_edit(text "${what}" "  int value;\n" "")
-    handle_edit(text "${what}" "  float extra;\n" "  float extra;\n  int value;\n")
-  elseif(change STREQUAL "grow")
-    handle_edit(text "${what}" "  float extra;\n" "  float extra;\n  int added;\n")
-  else()
-    message(FATAL_ERROR "handle_change_record: unknown change '${change}'")
+# Sets <head_var>, <body_begin_var> and <body_end_var> to the offsets of the
+# definition of `class`'s operation `member` outside the class, in the text
+# of `var`: its first token and the text between its body's braces.
+function(handle_definition_span var what class member head_var body_begin_var body_end_var)
+  handle_read_member_definitions(${var} "${class}" read)
+  foreach(name head body_begin body_end IN ZIP_LISTS read_NAMES read_BEGINS read_BODY_BEGINS read_BODY_ENDS)
+    if(name STREQUAL member)
+      set(${head_var} ${head} PARENT_SCOPE)
+      set(${body_begin_var} ${body_begin} PARENT_SCOPE)
+      set(${body_end_var} ${body_end} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "${what}: no definition of ${class}::${member} with a body")
+endfunction()
+
+# Sets <begin_var> and <end_var> to the offsets of the text between the
+# parentheses of the first parameter list at or after `from` in the text of
+# `var`.
+function(handle_parameters_span var from begin_var end_var)
+  string(SUBSTRING "${${var}}" ${from} -1 rest)
+  string(FIND "${rest}" "(" open)
+  if(open LESS 0)
+    message(FATAL_ERROR "handle_parameters_span: no '(' after offset ${from}")
   endif()
-  set(${var} "${text}" PARENT_SCOPE)
+  math(EXPR begin "${from} + ${open} + 1")
+  set(depth 1)
+  set(at ${begin})
+  string(LENGTH "${${var}}" length)
+  while(depth GREATER 0 AND at LESS length)
+    string(SUBSTRING "${${var}}" ${at} 1 c)
+    if(c STREQUAL "(")
+      math(EXPR depth "${depth} + 1")
+    elseif(c STREQUAL ")")
+      math(EXPR depth "${depth} - 1")
+    endif()
+    math(EXPR at "${at} + 1")
+  endwhile()
+  math(EXPR end "${at} - 1")
+  set(${begin_var} ${begin} PARENT_SCOPE)
+  set(${end_var} ${end} PARENT_SCOPE)
+endfunction()
+
+# Replaces the text of `var` from offset `begin` to `end` by `text`.
+function(handle_replace_span var begin end text)
+  string(SUBSTRING "${${var}}" 0 ${begin} before)
+  string(SUBSTRING "${${var}}" ${end} -1 after)
+  set(${var} "${before}${text}${after}" PARENT_SCOPE)
 endfunction()
 
 # Writes `text` to `file`, touching it only if it changes, so that what is
@@ -39,3 +86,5 @@ function(handle_write_if_changed file text)
   file(COPY_FILE "${file}.tmp" "${file}" ONLY_IF_DIFFERENT)
   file(REMOVE "${file}.tmp")
 endfunction()
+
+cmake_policy(POP)
