@@ -4,15 +4,17 @@ files that bench/firewall_cost/firewall_cost.sh writes into OUT: each
 phase's wall and CPU seconds (phases.csv), each test's time as CTest records
 it (tests.csv) and each check's CPU seconds (checks.csv).
 
-usage: firewall_cost_report.py OUT
+usage: firewall_cost_report.py OUT [SECOND_OUT]
 
 Prints, in Markdown, for each N: each phase's CPU seconds per class, the
 mean of the runs, with the runs' spread, their range over their mean, and
 its wall seconds; how the CPU per class at the largest N compares with the
 smallest; and for each check its CPU seconds per class and its share of the
 checks' CPU, with CTest's wall seconds per class beside it. Writes the
-per-class figures into OUT/per-class.csv and OUT/per-check.csv. Fails
-unless the files hold every phase of every run and N, and every check ran
+per-class figures into OUT/per-class.csv and OUT/per-check.csv. With
+SECOND_OUT, a second measurement by the same command, it also prints how
+far the two measurements' CPU per class lie apart, for each N and phase:
+their difference over their mean. Fails unless the files hold every phase of every run and N, and every check ran
 once for each class, in the whole run and in the split alike: figures with
 a test missing would understate the cost.
 """
@@ -77,8 +79,17 @@ def load(out):
     return phases, tests, checks
 
 
+def phase_runs(phases, n, phase):
+    """Each run's CPU seconds per class and wall seconds of `phase` at N =
+    `n`, `all` the three phases together."""
+    runs = sorted({run for run, _ in phases})
+    chosen = PHASES if phase == "all" else (phase,)
+    return ([sum(phases[run, n][p][1] for p in chosen) / n for run in runs],
+            [sum(phases[run, n][p][0] for p in chosen) for run in runs])
+
+
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     out = sys.argv[1]
     phases, tests, checks = load(out)
@@ -97,12 +108,7 @@ def main():
         for n in counts:
             cells, walls = [], []
             for phase in PHASES + ("all",):
-                if phase == "all":
-                    cpus = [sum(phases[run, n][p][1] for p in PHASES) / n for run in runs]
-                    wall_list = [sum(phases[run, n][p][0] for p in PHASES) for run in runs]
-                else:
-                    cpus = [phases[run, n][phase][1] / n for run in runs]
-                    wall_list = [phases[run, n][phase][0] for run in runs]
+                cpus, wall_list = phase_runs(phases, n, phase)
                 cpu, cpu_spread = spread(cpus)
                 wall, wall_spread = spread(wall_list)
                 per_class[n, phase] = cpu
@@ -115,6 +121,10 @@ def main():
         low, high = counts[0], counts[-1]
         ratios = ", ".join(f"{p} {per_class[high, p] / per_class[low, p]:.2f}" for p in PHASES + ("all",))
         print(f"\nCPU per class at N = {high} over N = {low}: {ratios} (1.00: linear)")
+        # The CPU seconds that each class more adds, from the smallest N to the largest.
+        added = ", ".join(f"{p} {(per_class[high, p] * high - per_class[low, p] * low) / (high - low):.3f}"
+                          for p in PHASES + ("all",))
+        print(f"CPU seconds that each class more adds, from N = {low} to N = {high}: {added}")
 
     print("\nEach check, per class, for each N: CPU seconds from the split, the runs' mean, and its share of the "
           "split's CPU; then CTest's wall seconds from the whole run\n")
@@ -150,6 +160,19 @@ def main():
     if split_total:
         print("| the split's CPU, all checks | " + " | ".join(f"{split_total[n]:.3f}" for n in counts) + " |")
     print("| the whole run's tests, CPU | " + " | ".join(f"{per_class[n, 'tests']:.3f}" for n in counts) + " |")
+    if len(sys.argv) == 3:
+        second, _, _ = load(sys.argv[2])
+        print(f"\nCPU per class, this measurement and {sys.argv[2]}'s, the means of their runs, and how far they "
+              "lie apart (difference over mean)\n")
+        print("| N | phase | this | the second | apart |")
+        print("|---|---|---|---|---|")
+        for n in counts:
+            for phase in PHASES + ("all",):
+                first_cpu, _ = spread(phase_runs(phases, n, phase)[0])
+                second_cpu, _ = spread(phase_runs(second, n, phase)[0])
+                apart = abs(first_cpu - second_cpu) / ((first_cpu + second_cpu) / 2)
+                print(f"| {n} | {phase} | {first_cpu:.3f} | {second_cpu:.3f} | {apart * 100:.0f} % |")
+
 
 if __name__ == "__main__":
     main()
