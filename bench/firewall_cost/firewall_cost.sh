@@ -25,7 +25,9 @@
 #              parallel jobs, default nproc: the CPUs that this process may
 #              run on), RUNS (the runs of each N, default 2), SHARED (ON for
 #              shared libraries, default OFF), SPLIT (0 to leave out the CPU
-#              time of each check)
+#              time of each check), LIBRARIES (each, the default: a library
+#              a class; one: every class in one library, which each call
+#              names as its TARGET)
 set -euo pipefail
 [ "$#" -ge 1 ] || { echo "usage: firewall_cost.sh OUT [N...]" >&2; exit 2; }
 # This folder, and the source tree two folders above it.
@@ -34,7 +36,7 @@ source_dir=$(cd "$here/../.." && pwd)
 out=$(mkdir -p "$1" && cd "$1" && pwd)
 shift
 [ "$#" -ge 1 ] || set -- 1 10 100
-: "${CXX:=g++}" "${JOBS:=$(nproc)}" "${RUNS:=2}" "${SHARED:=OFF}" "${SPLIT:=1}"
+: "${CXX:=g++}" "${JOBS:=$(nproc)}" "${RUNS:=2}" "${SHARED:=OFF}" "${SPLIT:=1}" "${LIBRARIES:=each}"
 export LC_ALL=C
 unset CMAKE_CXX_COMPILER_LAUNCHER
 TIMEFORMAT='%R,%U,%S'
@@ -50,6 +52,7 @@ mkdir -p "$out/runs"
   echo "cmake,$(cmake --version | head -n 1)"
   echo "ninja,$(ninja --version)"
   echo "shared,$SHARED"
+  echo "libraries,$LIBRARIES"
   echo "runs,$RUNS"
   echo "load before,$(cut -d ' ' -f 1-3 /proc/loadavg)"
 } >"$out/setup.csv"
@@ -82,7 +85,8 @@ for run in $(seq 1 "$RUNS"); do
   for n in "$@"; do
     project=$out/runs/$run/$n
     build=$project/build
-    cmake "-DSOURCE_DIR=$source_dir" "-DN=$n" "-DOUT=$project" -P "$here/make_firewall_cost_project.cmake" >/dev/null
+    cmake "-DSOURCE_DIR=$source_dir" "-DN=$n" "-DOUT=$project" "-DLIBRARIES=$LIBRARIES" \
+      -P "$here/make_firewall_cost_project.cmake" >/dev/null
     run_timed "$project/configure.log" cmake -S "$project" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       "-DCMAKE_CXX_COMPILER=$CXX" "-DBUILD_SHARED_LIBS=$SHARED" "-DCMAKE_PREFIX_PATH=$out/installed"
     echo "$run,$n,configure,$timed" >>"$out/phases.csv"
