@@ -9,8 +9,8 @@
 # LIBRARIES says which library each class is in:
 #   each  a library of its own, account_NNNN (the default)
 #   one   all of them in one library, accounts, which each call names as its
-#         TARGET: the calls then collide, since each names the targets that it
-#         adds after its TARGET
+#         TARGET: today the second call stops the configuration, since each
+#         call names the targets that it adds after its TARGET
 # usage: cmake -DSOURCE_DIR=... -DN=... -DOUT=... [-DLIBRARIES=each|one] -P make_firewall_cost_project.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT DEFINED LIBRARIES)
