@@ -21,8 +21,8 @@ packages=(
   qemu-user
   # the Debian packages and the clean system that they are tried in
   dpkg-dev lintian piuparts mmdebstrap
-  # CI's compiler cache; the build-cost measurement
-  ccache hyperfine gnuplot-nox
+  # CI's compiler cache; the build-cost measurement; the check-cost measurement's report
+  ccache hyperfine gnuplot-nox python3
 )
 for architecture in "${architectures[@]}"; do
   packages+=("g++-$(architecture_triple "$architecture")")
