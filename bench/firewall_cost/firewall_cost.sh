@@ -25,9 +25,9 @@
 #              parallel jobs, default nproc: the CPUs that this process may
 #              run on), RUNS (the runs of each N, default 2), SHARED (ON for
 #              shared libraries, default OFF), SPLIT (0 to leave out the CPU
-#              time of each check), LIBRARIES (each, the default: a library
-#              a class; one: every class in one library, which each call
-#              names as its TARGET)
+#              time of each check), LIBRARIES (one, the default: every class
+#              in one library, which each call names as its TARGET; each: a
+#              library a class)
 set -euo pipefail
 [ "$#" -ge 1 ] || { echo "usage: firewall_cost.sh OUT [N...]" >&2; exit 2; }
 # This folder, and the source tree two folders above it.
@@ -36,7 +36,7 @@ source_dir=$(cd "$here/../.." && pwd)
 out=$(mkdir -p "$1" && cd "$1" && pwd)
 shift
 [ "$#" -ge 1 ] || set -- 1 10 100
-: "${CXX:=g++}" "${JOBS:=$(nproc)}" "${RUNS:=2}" "${SHARED:=OFF}" "${SPLIT:=1}" "${LIBRARIES:=each}"
+: "${CXX:=g++}" "${JOBS:=$(nproc)}" "${RUNS:=2}" "${SHARED:=OFF}" "${SPLIT:=1}" "${LIBRARIES:=one}"
 export LC_ALL=C
 unset CMAKE_CXX_COMPILER_LAUNCHER
 TIMEFORMAT='%R,%U,%S'
