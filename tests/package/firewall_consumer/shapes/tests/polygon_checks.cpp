@@ -14,7 +14,8 @@ int main() {
   }
   const core::List<int> got = polygon.xs();
   if (polygon.size() != 3 || got.size() != 3) {
-    std::cerr << "size() gave " << polygon.size() << " and xs() " << got.size() << " corners, not 3\n";
+    std::cerr << "size() gave " << polygon.size() << " and xs() " << got.size()
+              << " corners, not 3\n";
     return EXIT_FAILURE;
   }
   for (unsigned int i = 0; i < 3; ++i) {

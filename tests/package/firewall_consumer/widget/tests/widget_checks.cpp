@@ -31,7 +31,8 @@ int main() {
   // A copy is a widget of its own.
   ui::Widget copy(widget);
   copy.resize(1024);
-  ok &= expect("the copy's describe()", copy.describe(), "a title longer than a short string's buffer: 1024 (wide)");
+  ok &= expect("the copy's describe()", copy.describe(),
+               "a title longer than a short string's buffer: 1024 (wide)");
   ok &= expect("the original's describe()", widget.describe(),
                "a title longer than a short string's buffer: 640 (narrow)");
   ui::Widget assigned("other");
