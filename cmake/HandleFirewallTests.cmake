@@ -1,26 +1,136 @@
-# handle_add_firewall_tests(): the checks that a class keeps its record
-# hidden, added as tests with one call. Installed with Handle's CMake package
-# (find_package(Handle 1.3 CONFIG) includes it), and defined by the project
-# itself for a parent that takes it in with add_subdirectory or FetchContent.
-# docs/apply.md says what each check proves and which tools it needs.
-#
-#   handle_add_firewall_tests(
-#     TARGET account                          # the library target that builds the class
-#     CLASS Account                           # the class whose record is hidden
-#     RECORD AccountRecord                    # named in HEADER, defined in SOURCE (Widget::Impl for a nested one)
-#     HEADER include/account.h
-#     SOURCE src/account.cpp                  # the unit, or the private header, that defines RECORD
-#     EXPORT_MACRO ACCOUNT_EXPORT             # what marks an exported operation, or the whole class
-#     CLIENT_SOURCES tests/account_checks.cpp # a checking program: includes HEADER only, exits 0
-#     COPY DELETED                            # or DEFINED (a deep copy), or SHARED (a copy shares the record)
-#     [PREFIX NAME]                           # the tests' names: NAME.CHECK, firewall.CLASS by default
-#     [BASELINE FILE]                         # libabigail's dump of the shared library's ABI
-#     [DISABLE CHECK "why" ...])              # checks switched off, each with its reason
-#
-# Call it once TARGET's properties are set: its layouts are built as it is.
-# Several calls may name one TARGET, one for each of its classes.
+#[=======================================================================[.rst:
+HandleFirewallTests
+-------------------
+
+Adds the tests that prove that a class keeps its implementation record
+hidden from the code that uses it: that a client compiles against the
+class's header alone, never sees the record's definition, runs unchanged
+against other layouts of the record, and is not compiled again when the
+record changes. The module of the ``HandleFirewall`` package, found with
+``find_package(HandleFirewall 1.3 CONFIG)``, which needs nothing of Handle's
+own library; ``find_package(Handle CONFIG)`` and a project that takes
+Handle's sources in (``add_subdirectory``, FetchContent) define it too.
+docs/apply.md is the guide to it.
+
+.. command:: handle_add_firewall_tests
+
+  ::
+
+    handle_add_firewall_tests(TARGET <library>
+                              CLASS <class>
+                              RECORD <record>
+                              HEADER <header>
+                              SOURCE <file>
+                              EXPORT_MACRO <macro>
+                              CLIENT_SOURCES <source>...
+                              COPY <DELETED|DEFINED|SHARED>
+                              [PREFIX <name>]
+                              [BASELINE <file>]
+                              [DISABLE <check> <reason> [<check> <reason>...]])
+
+  Adds one test for each check below, named ``<name>.<check>``, with the
+  label ``firewall``. Call it once the library's properties are set: the
+  checks build what they build with its settings. Each class of a library
+  takes a call of its own, on the same ``TARGET``. A wrong call, or a tool
+  that a check needs and the machine lacks, stops the configuration and says
+  why.
+
+  ``TARGET <library>``
+    The static or shared library that builds the class. Since 1.2.0.
+  ``CLASS <class>``
+    The class, as a client names it (``Widget``, ``ui::Widget``). Since 1.2.0.
+  ``RECORD <record>``
+    The record, as a client names it: ``WidgetRecord``, or a record nested in
+    the class, private or public, declared ``struct`` or ``class``
+    (``Widget::Impl``, ``ui::Widget::Record``, since 1.3.0). Since 1.2.0.
+  ``HEADER <header>``
+    The header that declares the class and names the record. Since 1.2.0.
+  ``SOURCE <file>``
+    The file that defines the record: a unit of ``TARGET``, or, since 1.3.0,
+    a private header that its units include, against whose variants every
+    unit is then built. Since 1.2.0.
+  ``EXPORT_MACRO <macro>``
+    What marks an exported operation in the header, or, since 1.3.0, the
+    whole class (``class WIDGET_EXPORT Widget``). Since 1.2.0.
+  ``CLIENT_SOURCES <source>...``
+    The checking program: it includes the header alone, drives the class
+    through its operations, and exits 0 when every value comes back as
+    stored. Since 1.2.0.
+  ``COPY <DELETED|DEFINED|SHARED>``
+    What a copy of the class does: ``DELETED``, it is forbidden;
+    ``DEFINED``, the class defines its copy operations, a deep copy (since
+    1.3.0); ``SHARED``, a copy shares the record. Since 1.2.0.
+  ``PREFIX <name>``
+    The tests' names, ``<name>.<check>``; ``firewall.<class>`` by default.
+    Since 1.2.0.
+  ``BASELINE <file>``
+    libabigail's dump of the shared library's binary interface, which
+    ``abi_baseline`` compares the library with. Since 1.2.0.
+  ``DISABLE <check> <reason>...``
+    Switches each ``<check>`` off, with its ``<reason>``: any text but an
+    empty one, whose square brackets pair up. Configuring prints it, and
+    CTest shows the test as not run. With ``layouts`` and ``rebuilds`` both
+    off, the record is not read. Since 1.2.0.
+
+Checks
+^^^^^^
+
+Each is named as ``DISABLE`` names it; a check of several tests names them.
+
+``header_alone``
+  The header compiles on its own and names the record without defining it,
+  whatever the record's access. Needs the compiler. Since 1.2.0.
+``record_size_hidden``, ``record_fields_hidden``
+  A unit that includes the header and takes the record's size, or reaches a
+  field, does not compile, because the record is incomplete. Needs the
+  compiler. Since 1.2.0.
+``one_pointer``
+  The class's one data member is a ``<record>*``, a
+  ``std::unique_ptr<record>`` with its default deleter or a
+  ``std::shared_ptr<record>`` (since 1.3.0), and the class's size and
+  alignment are that member's. Needs the compiler. Since 1.2.0.
+``no_incomplete_delete``
+  What a client compiles never deletes the record while it is incomplete:
+  an inline destructor or operation, or a ``std::unique_ptr`` member's
+  implicit destructor. Needs g++, clang or MSVC. Since 1.3.0.
+``copies``
+  With ``COPY DELETED``, ``copy_construction_deleted`` and
+  ``copy_assignment_deleted``: a copy does not compile (since 1.2.0). With
+  ``COPY DEFINED``, ``copy_construction_defined`` and
+  ``copy_assignment_defined``: a client's copy calls the class's own copy
+  operations, defined in the library, neither implicit nor defaulted in the
+  header (since 1.3.0; needs ``nm`` and ``c++filt``).
+``header_text``
+  The text that a client compiles, through the preprocessor, neither defines
+  the record nor reaches through the class's pointer to it or casts that
+  pointer. Needs g++ or clang. Since 1.2.0.
+``checking_program``
+  The checking program passes with the real library. Needs the compiler.
+  Since 1.2.0.
+``layouts``
+  ``layout.leading-fields`` and ``layout.reordered``: the checking program,
+  compiled once, passes with the library built with other layouts of the
+  record, new fields ahead of its own and its data members in the other
+  order. Reads the record. Needs the compiler. Since 1.2.0.
+``rebuilds``
+  In a copy of the sources, a change of the record compiles again the units
+  that include ``SOURCE`` and no client. Reads the record. Needs Ninja.
+  Since 1.2.0.
+``exports``
+  A shared library exports exactly the operations that the header marks,
+  and no function of the class's units besides. Needs ``nm`` (a DLL:
+  ``objdump``) and ``c++filt``. Since 1.2.0.
+``abi_baseline``
+  With ``BASELINE``, the shared library's binary interface, and that of its
+  layouts' builds, is the baseline's. An ELF library only. Needs ``abidw``
+  and ``abidiff`` (Debian: abigail-tools) and debug information. Since
+  1.2.0.
+#]=======================================================================]
 include_guard(GLOBAL)
-include("${CMAKE_CURRENT_LIST_DIR}/firewall/register.cmake")
+# The checks, in the order in which they are registered.
+foreach(module IN ITEMS probes header_text layouts rebuilds exports abi_baseline)
+  include("${CMAKE_CURRENT_LIST_DIR}/firewall/checks/${module}.cmake")
+endforeach()
 
 function(handle_add_firewall_tests)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;CLASS;RECORD;HEADER;SOURCE;EXPORT_MACRO;COPY;PREFIX;BASELINE"
@@ -48,12 +158,12 @@ function(handle_add_firewall_tests)
       get_filename_component(arg_${keyword} "${arg_${keyword}}" ABSOLUTE)
     endif()
   endforeach()
-  set(clients "")
+  set(fw_clients "")
   foreach(client IN LISTS arg_CLIENT_SOURCES)
     get_filename_component(client "${client}" ABSOLUTE)
-    list(APPEND clients "${client}")
+    list(APPEND fw_clients "${client}")
   endforeach()
-  foreach(file IN ITEMS "${arg_HEADER}" "${arg_SOURCE}" ${clients})
+  foreach(file IN ITEMS "${arg_HEADER}" "${arg_SOURCE}" ${fw_clients})
     if(NOT EXISTS "${file}")
       message(FATAL_ERROR "${fw}: ${file} does not exist")
     endif()
@@ -65,26 +175,25 @@ function(handle_add_firewall_tests)
   if(NOT type MATCHES "^(STATIC|SHARED)_LIBRARY$")
     message(FATAL_ERROR "${fw}: TARGET ${arg_TARGET} is a ${type}, not a static or shared library")
   endif()
-  string(REGEX REPLACE "_LIBRARY$" "" library_type "${type}")
-  set(prefix "${arg_PREFIX}")
-  if(NOT prefix)
-    set(prefix "firewall.${arg_CLASS}")
+  string(REGEX REPLACE "_LIBRARY$" "" fw_library_type "${type}")
+  set(fw_prefix "${arg_PREFIX}")
+  if(NOT fw_prefix)
+    set(fw_prefix "firewall.${arg_CLASS}")
   endif()
 
-  # The state that the registering functions of firewall/register.cmake read:
+  # The state that the checks' registering functions read (checks/registry.cmake):
   # every target and file of a call is named after its tests' prefix, so
   # that several calls, on one TARGET or on several, keep theirs apart.
   set(fw_dir "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/firewall")
-  string(MAKE_C_IDENTIFIER "${arg_TARGET}_${prefix}" fw_id)
+  set(fw_scripts "${fw_dir}/scripts")
+  string(MAKE_C_IDENTIFIER "${arg_TARGET}_${fw_prefix}" fw_id)
   if(TARGET ${fw_id}_client)
-    message(FATAL_ERROR "${fw}: the checks ${prefix}.* of ${arg_TARGET} are added already: give this call a PREFIX "
-                        "of its own")
+    message(FATAL_ERROR "${fw}: the checks ${fw_prefix}.* of ${arg_TARGET} are added already: give this call a "
+                        "PREFIX of its own")
   endif()
   set(fw_work "${CMAKE_CURRENT_BINARY_DIR}/${fw_id}")
-  set(fw_prefix "${prefix}")
-  set(fw_checks header_alone record_size_hidden record_fields_hidden one_pointer no_incomplete_delete header_text
-                checking_program layouts rebuilds exports copies abi_baseline)
-  handle_firewall_disabled()
+  get_property(checks GLOBAL PROPERTY HANDLE_FIREWALL_CHECKS)
+  handle_firewall_disabled("${checks}")
   handle_firewall_units(${arg_TARGET} fw_units fw_generated_units)
   set(fw_source_kind header)
   if(arg_SOURCE IN_LIST fw_units)
@@ -94,100 +203,25 @@ function(handle_add_firewall_tests)
   # The record's fields, read now, only for the checks that lay it out
   # otherwise: a record that cannot be read stops the configuration there,
   # and nowhere else.
-  set(field handle_firewall_field)
+  set(fw_field handle_firewall_field)
+  set(fw_layouts "")
   if(NOT DEFINED fw_disabled_layouts OR NOT DEFINED fw_disabled_rebuilds)
     handle_firewall_record_fields("${arg_SOURCE}" "${arg_RECORD}" fields)
-    list(GET fields 0 field)
+    list(GET fields 0 fw_field)
   endif()
-  handle_regex_escape(record_regex "${arg_RECORD}")
-  # What the compiler says, not what the build prints of the probe's name.
-  set(incomplete "error: [^\n]*incomplete type '(const )?(struct |class )?(::)?([A-Za-z_][A-Za-z0-9_]*::)*${record_regex}'")
-  set(forbidden "error: [^\n]*(deleted|private|inaccessible)")
-  set(header "#include \"${arg_HEADER}\"\n")
-  # The record is named in each probe as the argument of an explicit
-  # instantiation, where access is not checked: a private nested record
-  # fails a probe only by being defined or complete, never by being private.
-  handle_firewall_probe(header_alone "${header}
-// The header must name the record and define neither it nor anything that needs it.
-template <typename T> char (&handle_firewall_sized(int (*)[sizeof(T)]))[1];
-template <typename T> char (&handle_firewall_sized(...))[2];
-template <typename R> struct handle_firewall_hidden {
-  static_assert(sizeof(handle_firewall_sized<R>(0)) == 2,
-                \"the header defines ${arg_RECORD}: its definition belongs in ${arg_SOURCE} alone\");
-};
-template struct handle_firewall_hidden<${arg_RECORD}>;
-${arg_CLASS}* handle_firewall_class_named = nullptr;
-")
-  handle_firewall_probe(record_size_hidden "${header}
-template <typename R> struct handle_firewall_size {
-  static unsigned long size() { return sizeof(R); }
-};
-template struct handle_firewall_size<${arg_RECORD}>;
-" FAILS_WITH "${incomplete}")
-  handle_firewall_probe(record_fields_hidden "${header}
-template <typename R> struct handle_firewall_field {
-  static int field(R* record) { return static_cast<int>(sizeof(record->${field})); }
-};
-template struct handle_firewall_field<${arg_RECORD}>;
-" FAILS_WITH "${incomplete}")
-  handle_firewall_one_pointer_probe()
-  handle_firewall_delete_probe()
-  handle_firewall_copies()
+  if(NOT DEFINED fw_disabled_layouts)
+    handle_record_layouts(fw_layouts)
+  endif()
 
-  # The header's text, through the preprocessor.
-  handle_firewall_preprocessed("${arg_HEADER}" header_text_target)
-  handle_firewall_test(header_text LOCK
-    COMMAND ${CMAKE_COMMAND} "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DCONFIG=$<CONFIG>" "-DTARGET=${header_text_target}"
-            "-DPREPROCESSED=$<TARGET_OBJECTS:${header_text_target}>" "-DHEADER=${arg_HEADER}"
-            "-DCLASS=${arg_CLASS}" "-DRECORD=${arg_RECORD}" -P "${fw_dir}/check_header_text.cmake")
-
-  # The checking program, compiled once against the interface, then run with
-  # the real unit and with each other layout of the record.
-  add_library(${fw_id}_client OBJECT ${clients})
+  # What several checks build: the header through the preprocessor, and the
+  # checking program, compiled once against the interface.
+  handle_firewall_preprocessed("${arg_HEADER}" fw_header_text_target)
+  add_library(${fw_id}_client OBJECT ${fw_clients})
   handle_firewall_compile_against(${arg_TARGET} ${fw_id}_client)
   add_executable(${fw_id}_checking_program)
   target_link_libraries(${fw_id}_checking_program PRIVATE ${fw_id}_client ${arg_TARGET})
-  handle_firewall_layout_test(checking_program "" ${library_type})
-  set(layouts "")
-  if(NOT DEFINED fw_disabled_layouts)
-    set(layouts leading-fields reordered)
-  endif()
-  foreach(layout IN ITEMS leading-fields reordered)
-    if(layout IN_LIST layouts)
-      handle_firewall_layout(${layout} ${library_type})
-    endif()
-    handle_firewall_layout_test(layout.${layout} ${layout} ${library_type})
+
+  foreach(check IN LISTS checks)
+    cmake_language(CALL handle_firewall_register_${check})
   endforeach()
-
-  handle_firewall_rebuilds_test()
-
-  # A shared library's exports and binary interface.
-  if(library_type STREQUAL "SHARED")
-    handle_firewall_tool(exports cxxfilt "c++filt (Debian: binutils)" NAMES c++filt)
-    if(WIN32)
-      set(table pe "${CMAKE_OBJDUMP}")
-    else()
-      set(table elf "${CMAKE_NM}")
-    endif()
-    # The functions judged are those that the class's units define: the
-    # unit's, or every unit's where a private header holds the record; and
-    # what the headers of every class of TARGET that a call checks mark may
-    # be exported.
-    set_property(TARGET ${arg_TARGET} APPEND PROPERTY HANDLE_FIREWALL_HEADERS "${arg_HEADER}")
-    set(judged "")
-    if(fw_source_kind STREQUAL "unit")
-      get_filename_component(judged "${arg_SOURCE}" NAME)
-    endif()
-    handle_firewall_test(exports
-      COMMAND ${CMAKE_COMMAND} "-DFORMAT=${table}" "-DNM=${CMAKE_NM}" "-DCXXFILT=${fw_tool_cxxfilt}"
-              "-DLIBRARY=$<TARGET_FILE:${arg_TARGET}>" "-DOBJECTS=$<TARGET_OBJECTS:${arg_TARGET}>" "-DUNIT=${judged}"
-              "-DHEADER=${arg_HEADER}" "-DHEADERS=$<TARGET_PROPERTY:${arg_TARGET},HANDLE_FIREWALL_HEADERS>"
-              "-DMACRO=${arg_EXPORT_MACRO}" "-DCLASS=${arg_CLASS}" "-DRECORD=${arg_RECORD}"
-              -P "${fw_dir}/check_exports.cmake")
-    if(arg_BASELINE OR DEFINED fw_disabled_abi_baseline)
-      handle_firewall_abi_test("${arg_BASELINE}" "${header_text_target}" "${layouts}")
-    endif()
-  else()
-    message(STATUS "${prefix}: exports and the ABI baseline are a shared library's; ${arg_TARGET} is static")
-  endif()
 endfunction()

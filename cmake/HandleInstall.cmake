@@ -1,18 +1,21 @@
 # The install rules: the program, the library and its headers, the CMake
-# package and handle.pc, the licence, and for a shared Windows build the
+# packages and handle.pc, the licence, and for a shared Windows build the
 # toolchain's runtime DLLs. Included only when HANDLE_INSTALL is on.
 #
-# Installed in three parts, as a distribution splits a library's packages:
+# Installed in four parts, as a distribution splits a library's packages:
 # Runtime, the versioned shared library (and a shared Windows build's runtime
 # DLLs); Development, the headers, the link-time name of the library or the
-# static library, and a CMake package, found with
-# find_package(Handle 1.2 CONFIG), that gives Handle::handle and
+# static library, a CMake package, found with find_package(Handle 1.3
+# CONFIG), that gives Handle::handle and, through HandleFirewall,
 # handle_add_firewall_tests(), and handle.pc;
+# FirewallChecks, the HandleFirewall package, found with
+# find_package(HandleFirewall 1.3 CONFIG), which gives
+# handle_add_firewall_tests() and needs nothing of the others;
 # Program, the program, which does not belong in a package named after the
 # library's SONAME. Every path in it is relative to the prefix, so the tree
 # can be moved.
 include(CMakePackageConfigHelpers)
-include("${CMAKE_CURRENT_LIST_DIR}/firewall/regex_escape.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/common/regex_escape.cmake")
 set(package_dir "${CMAKE_INSTALL_LIBDIR}/cmake/Handle")
 set(generated "${PROJECT_BINARY_DIR}/package")
 # The installed bin/ as the install scripts see it, for the steps that work on
@@ -70,7 +73,7 @@ install(FILES "${PROJECT_SOURCE_DIR}/src/Handle.h" "${PROJECT_BINARY_DIR}/src/ha
 # The licence goes with each part; a Debian package carries it in its own
 # copyright file instead (HandleDebianPackages.cmake).
 if(NOT HANDLE_DEB_PACKAGES)
-  foreach(component Runtime Development Program)
+  foreach(component Runtime Development Program FirewallChecks)
     install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT ${component})
   endforeach()
 endif()
@@ -82,12 +85,23 @@ configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/HandleConfig.cmake.in
 # SONAME's, and changes with the ABI.
 write_basic_package_version_file("${generated}/HandleConfigVersion.cmake"
                                  COMPATIBILITY SameMajorVersion)
-install(FILES "${generated}/HandleConfig.cmake"
-              "${generated}/HandleConfigVersion.cmake"
-              "${PROJECT_SOURCE_DIR}/cmake/HandleFirewallTests.cmake"
+install(FILES "${generated}/HandleConfig.cmake" "${generated}/HandleConfigVersion.cmake"
         DESTINATION "${package_dir}" COMPONENT Development)
-# handle_add_firewall_tests() and what its checks run, as they lie in cmake/.
-install(DIRECTORY "${PROJECT_SOURCE_DIR}/cmake/firewall" DESTINATION "${package_dir}" COMPONENT Development)
+
+# The HandleFirewall package, where CMake looks for the architecture's
+# packages under every prefix: handle_add_firewall_tests() and what its
+# checks run, as cmake/ holds them, and nothing of the library. Any 1.x
+# serves a project that asks for 1.y, y up to x, and any architecture.
+set(firewall_dir "${CMAKE_INSTALL_DATADIR}/cmake/HandleFirewall")
+configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/HandleFirewallConfig.cmake.in"
+                              "${generated}/HandleFirewallConfig.cmake" INSTALL_DESTINATION "${firewall_dir}")
+write_basic_package_version_file("${generated}/HandleFirewallConfigVersion.cmake"
+                                 COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
+install(FILES "${generated}/HandleFirewallConfig.cmake" "${generated}/HandleFirewallConfigVersion.cmake"
+              "${PROJECT_SOURCE_DIR}/cmake/HandleFirewallTests.cmake"
+        DESTINATION "${firewall_dir}" COMPONENT FirewallChecks)
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/cmake/firewall" "${PROJECT_SOURCE_DIR}/cmake/common"
+        DESTINATION "${firewall_dir}" COMPONENT FirewallChecks)
 
 # And for pkg-config, as lib/pkgconfig/handle.pc. Its folders are found from
 # its own, through the full install paths, so that absolute ones work too. A

@@ -12,7 +12,7 @@
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/build_cost_forms.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/firewall/ninja_plan.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/common/ninja_plan.cmake")
 set(project "${WORK_DIR}/project")
 handle_run(${CMAKE_COMMAND} "-DSOURCE_DIR=${SOURCE_DIR}" -DFORM=${FORM} -DN=${N} "-DOUT=${project}"
            -P "${CMAKE_CURRENT_LIST_DIR}/make_build_cost_project.cmake")

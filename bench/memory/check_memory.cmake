@@ -4,7 +4,7 @@
 # 1,000 live in-place objects hold no heap and ask for none.
 # usage: cmake -DMEMORY=handle_memory -P check_memory.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/firewall/process.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/common/process.cmake")
 handle_run("${MEMORY}")
 message(STATUS "${out}")
 foreach(form handle in_place)

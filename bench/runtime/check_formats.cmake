@@ -12,7 +12,7 @@ foreach(case change_read life)
 endforeach()
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/firewall/process.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/common/process.cmake")
 
 # Fails unless `text` parses as JSON whose "benchmarks" name every case.
 function(expect_json what text)

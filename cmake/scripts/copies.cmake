@@ -1,7 +1,7 @@
 # Copies of the system, and the projects that use it, configured, built and
 # installed by the scripts of tests in folders of their own; include() it.
 include_guard(GLOBAL)
-include("${CMAKE_CURRENT_LIST_DIR}/../firewall/process.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../common/process.cmake")
 
 # Copies into `dest` what configures, builds and installs the system, and
 # nothing of its tests: the top-level CMakeLists.txt, LICENSE, cmake/ and src/

@@ -1,7 +1,7 @@
 # The check that an installed tree names nothing of the machine that built
 # it; include() it.
 include_guard(GLOBAL)
-include("${CMAKE_CURRENT_LIST_DIR}/../firewall/regex_escape.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../common/regex_escape.cmake")
 
 # Fails if a file of `tree` in the list `files` (relative to `tree`) holds a
 # name of the machine that built it: the path of the sources, SOURCE_DIR, or

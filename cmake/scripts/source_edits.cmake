@@ -8,13 +8,13 @@ include_guard(GLOBAL)
 # Functions keep the policies in force where they are defined.
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../firewall/record_layout.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../firewall/reader/record_layout.cmake")
 
 # Sets <begin_var> and <end_var> to the offsets of the declaration of
 # `member` (a data member or an operation) in the body of `class`, in the
 # text of `var`; `what` names the text in the failure.
-function(handle_member_span var what class member begin_var end_var)
-  handle_read_record(${var} "${class}" read)
+function(handle_member_span _hse_var what class member begin_var end_var)
+  handle_read_record(${_hse_var} "${class}" read)
   if(NOT read_FOUND)
     message(FATAL_ERROR "${what}: no definition of ${class}")
   endif()
@@ -32,8 +32,8 @@ endfunction()
 # Sets <head_var>, <body_begin_var> and <body_end_var> to the offsets of the
 # definition of `class`'s operation `member` outside the class, in the text
 # of `var`: its first token and the text between its body's braces.
-function(handle_definition_span var what class member head_var body_begin_var body_end_var)
-  handle_read_member_definitions(${var} "${class}" read)
+function(handle_definition_span _hse_var what class member head_var body_begin_var body_end_var)
+  handle_read_member_definitions(${_hse_var} "${class}" read)
   foreach(name head body_begin body_end IN ZIP_LISTS read_NAMES read_BEGINS read_BODY_BEGINS read_BODY_ENDS)
     if(name STREQUAL member)
       set(${head_var} ${head} PARENT_SCOPE)
@@ -48,8 +48,8 @@ endfunction()
 # Sets <begin_var> and <end_var> to the offsets of the text between the
 # parentheses of the first parameter list at or after `from` in the text of
 # `var`.
-function(handle_parameters_span var from begin_var end_var)
-  string(SUBSTRING "${${var}}" ${from} -1 rest)
+function(handle_parameters_span _hse_var from begin_var end_var)
+  string(SUBSTRING "${${_hse_var}}" ${from} -1 rest)
   string(FIND "${rest}" "(" open)
   if(open LESS 0)
     message(FATAL_ERROR "handle_parameters_span: no '(' after offset ${from}")
@@ -57,9 +57,9 @@ function(handle_parameters_span var from begin_var end_var)
   math(EXPR begin "${from} + ${open} + 1")
   set(depth 1)
   set(at ${begin})
-  string(LENGTH "${${var}}" length)
+  string(LENGTH "${${_hse_var}}" length)
   while(depth GREATER 0 AND at LESS length)
-    string(SUBSTRING "${${var}}" ${at} 1 c)
+    string(SUBSTRING "${${_hse_var}}" ${at} 1 c)
     if(c STREQUAL "(")
       math(EXPR depth "${depth} + 1")
     elseif(c STREQUAL ")")
@@ -72,11 +72,13 @@ function(handle_parameters_span var from begin_var end_var)
   set(${end_var} ${end} PARENT_SCOPE)
 endfunction()
 
-# Replaces the text of `var` from offset `begin` to `end` by `text`.
-function(handle_replace_span var begin end text)
-  string(SUBSTRING "${${var}}" 0 ${begin} before)
-  string(SUBSTRING "${${var}}" ${end} -1 after)
-  set(${var} "${before}${text}${after}" PARENT_SCOPE)
+# Replaces the text of the variable named `var` from offset `begin` to
+# `end` by `text`. (Its parameters' names are its own, so that no caller's
+# variable of the same name hides behind one.)
+function(handle_replace_span _hrs_var _hrs_begin _hrs_end _hrs_text)
+  string(SUBSTRING "${${_hrs_var}}" 0 ${_hrs_begin} _hrs_before)
+  string(SUBSTRING "${${_hrs_var}}" ${_hrs_end} -1 _hrs_after)
+  set(${_hrs_var} "${_hrs_before}${_hrs_text}${_hrs_after}" PARENT_SCOPE)
 endfunction()
 
 # Writes `text` to `file`, touching it only if it changes, so that what is

@@ -8,7 +8,7 @@
 # usage: cmake -DSOURCE_DIR=src -DHEADER_OUT=dir/Handle.h -DUNIT_OUT=dir/Handle.cpp -DBREAK=... -P make_abi_break.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/source_edits.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/firewall/regex_escape.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/common/regex_escape.cmake")
 file(READ "${SOURCE_DIR}/Handle.h" header)
 file(READ "${SOURCE_DIR}/Handle.cpp" unit)
 set(what "ABI break ${BREAK} of ${SOURCE_DIR}")

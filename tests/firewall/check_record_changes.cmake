@@ -1,13 +1,13 @@
 # In a copy of the sources, changes the record as a new version of the unit
 # may: a field renamed (value, and every use of it, becomes amount), a field
 # added and the fields reordered, each by reading the record's definition
-# (cmake/firewall/record_layout.cmake); then builds everything as this build
+# (cmake/firewall/reader/record_layout.cmake); then builds everything as this build
 # is configured and runs the firewall's tests (label firewall), which must
 # pass: nothing in the build or the tests depends on the record's text.
 # usage: run by handle_add_build_test [-DGTEST_SOURCE_DIR=...]
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/firewall/record_layout.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/firewall/reader/record_layout.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(copy "${WORK_DIR}/sources")
 handle_copy_sources("${copy}")

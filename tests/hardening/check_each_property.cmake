@@ -5,7 +5,7 @@
 # usage: cmake -DCXX=... [-DCXX_FLAGS=...] -DREADELF=... -DCHECK_SH=check_hardening.sh
 #              -DWORK_DIR=... -P check_each_property.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/firewall/process.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/common/process.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 file(WRITE "${WORK_DIR}/program.cpp" "int main() { return 0; }\n")

@@ -3,18 +3,22 @@
 # catch) as a user of Handle's package does, and runs the checks that their
 # calls of handle_add_firewall_tests() add: every check of a correct class
 # must pass, and every check that faults/ expects to fail must fail, with the
-# reason that it gives in its output. Against the installed package, found by
-# find_package(Handle 1.3 CONFIG); and Account alone with Handle's sources
-# taken in by add_subdirectory, which changes only where the checks' files
-# are found. Static or shared as this build is.
+# reason that it gives in its output. Against an install of the
+# FirewallChecks component alone, found by find_package(HandleFirewall 1.3
+# CONFIG), which holds nothing of Handle's library and is not built; and
+# Account alone with Handle's sources taken in by add_subdirectory, which
+# changes only where the checks' files are found. Static or shared as this
+# build is.
 # usage: run by handle_add_build_test
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(consumer "${CMAKE_CURRENT_LIST_DIR}/firewall_consumer")
 set(prefix "${WORK_DIR}/installed")
-handle_build_copy("${SOURCE_DIR}" "${WORK_DIR}/handle" PREFIX "${prefix}"
-                  OPTIONS -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "-DBUILD_SHARED_LIBS=${SHARED}")
+handle_configure_options(options)
+handle_run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/handle" ${options} -DCMAKE_BUILD_TYPE=Release
+           -DBUILD_TESTING=OFF)
+handle_run(${CMAKE_COMMAND} --install "${WORK_DIR}/handle" --component FirewallChecks --prefix "${prefix}")
 set(sources "${WORK_DIR}/sources")
 handle_copy_sources("${sources}")
 

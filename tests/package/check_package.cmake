@@ -25,8 +25,9 @@ message(STATUS "installed:\n${out}")
 file(RENAME "${staging}" "${prefix}")
 
 # The install components: Runtime, the versioned shared library; Program, the
-# program; Development, all else; each with the licence. Each installs
-# exactly its part, and the three together are the whole tree.
+# program; FirewallChecks, the HandleFirewall package; Development, all else;
+# each with the licence. Each installs exactly its part, and the four
+# together are the whole tree.
 file(STRINGS "${build}/CMakeCache.txt" version REGEX "^CMAKE_PROJECT_VERSION:")
 string(REGEX REPLACE "^[^=]*=" "" version "${version}")
 string(REGEX MATCH "^[0-9]+" major "${version}")
@@ -36,9 +37,12 @@ set(expected_Development include/handle/Handle.h include/handle/handle_export.h
     ${package}/HandleConfig.cmake ${package}/HandleConfigVersion.cmake
     ${package}/HandleTargets-release.cmake ${package}/HandleTargets.cmake lib/pkgconfig/handle.pc ${licence})
 # handle_add_firewall_tests() and what its checks run, as cmake/ holds them.
-file(GLOB firewall RELATIVE "${SOURCE_DIR}/cmake" "${SOURCE_DIR}/cmake/firewall/*")
-list(TRANSFORM firewall PREPEND "${package}/")
-list(APPEND expected_Development ${package}/HandleFirewallTests.cmake ${firewall})
+set(firewall_package share/cmake/HandleFirewall)
+file(GLOB_RECURSE firewall RELATIVE "${SOURCE_DIR}/cmake" "${SOURCE_DIR}/cmake/firewall/*" "${SOURCE_DIR}/cmake/common/*")
+list(TRANSFORM firewall PREPEND "${firewall_package}/")
+set(expected_FirewallChecks ${firewall_package}/HandleFirewallConfig.cmake
+    ${firewall_package}/HandleFirewallConfigVersion.cmake ${firewall_package}/HandleFirewallTests.cmake ${firewall}
+    ${licence})
 set(expected_Program bin/UseHandle ${licence})
 if(SHARED)
   set(expected_Runtime lib/libhandle.so.${major} lib/libhandle.so.${version} ${licence})
@@ -47,9 +51,9 @@ else()
   set(expected_Runtime ${licence})
   list(APPEND expected_Development lib/libhandle.a)
 endif()
-set(expected_whole ${expected_Runtime} ${expected_Development} ${expected_Program})
+set(expected_whole ${expected_Runtime} ${expected_Development} ${expected_Program} ${expected_FirewallChecks})
 list(REMOVE_DUPLICATES expected_whole)
-foreach(component Runtime Development Program)
+foreach(component Runtime Development Program FirewallChecks)
   handle_run(${CMAKE_COMMAND} --install "${build}" --component ${component}
              --prefix "${WORK_DIR}/component-${component}")
   handle_files_of("${WORK_DIR}/component-${component}" files)
@@ -62,7 +66,7 @@ endforeach()
 handle_files_of("${prefix}" installed)
 list(SORT expected_whole)
 if(NOT installed STREQUAL expected_whole)
-  message(FATAL_ERROR "the whole install holds\n  ${installed}\nnot the three components'\n  ${expected_whole}")
+  message(FATAL_ERROR "the whole install holds\n  ${installed}\nnot the four components'\n  ${expected_whole}")
 endif()
 handle_expect_no_machine_names("${prefix}" "${installed}")
 handle_use_package("${prefix}")

@@ -3,7 +3,9 @@
 # subproject owes it: Handle::handle links and the client runs; the parent's
 # cache has no BUILD_TESTING from this project and its build no test or CDash
 # target of this project; its install installs nothing of this project, and
-# installs the program, the library and its package once HANDLE_INSTALL is set.
+# installs the program, the library and its package once HANDLE_INSTALL is set;
+# and a parent that links nothing of it builds nothing of it, and has
+# handle_add_firewall_tests() all the same.
 # usage: cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=...
 #              -DCXX_STANDARD=... -DSHARED=... -DWAY=add_subdirectory|fetchcontent|function
 #              -P check_subproject.cmake
@@ -53,6 +55,7 @@ if(NOT files STREQUAL "bin/parent_app")
   string(APPEND failures "\n  the parent's install installs more than its own program: ${files}")
 endif()
 handle_run(${CMAKE_COMMAND} -DHANDLE_INSTALL=ON "${build}")
+handle_run(${CMAKE_COMMAND} --build "${build}")
 installed_files("${WORK_DIR}/installed-with-handle" files)
 foreach(wanted bin/UseHandle include/handle/Handle.h lib/libhandle.a lib/cmake/Handle/HandleConfig.cmake
                lib/pkgconfig/handle.pc)
@@ -60,6 +63,21 @@ foreach(wanted bin/UseHandle include/handle/Handle.h lib/libhandle.a lib/cmake/H
     string(APPEND failures "\n  with HANDLE_INSTALL=ON, ${wanted} is not installed: ${files}")
   endif()
 endforeach()
+
+# A parent that does not link Handle::handle.
+set(unlinked "${WORK_DIR}/build-unlinked")
+handle_build_project("${CMAKE_CURRENT_LIST_DIR}/parent" "${unlinked}"
+                     OPTIONS ${options} ${way_options} -DCMAKE_BUILD_TYPE=Release -DLINK_HANDLE=OFF
+                             "-DCLIENT_SOURCE=${SOURCE_DIR}/src/UseHandle.cpp")
+# What a build of it makes: its library, its program and their objects;
+# FetchContent's copy of the sources is none of them.
+file(GLOB_RECURSE built RELATIVE "${unlinked}" "${unlinked}/*handle*.a" "${unlinked}/*handle*.so*"
+     "${unlinked}/*handle*.lib" "${unlinked}/*handle*.dll" "${unlinked}/*/UseHandle" "${unlinked}/*/UseHandle.exe"
+     "${unlinked}/*.cpp.o" "${unlinked}/*.cpp.obj")
+list(FILTER built EXCLUDE REGEX "(^|/)_deps/[^/]*-src/|parent_app\\.dir/")
+if(built)
+  string(APPEND failures "\n  a parent that links nothing of this project builds:\n    ${built}")
+endif()
 
 if(failures)
   message(FATAL_ERROR "as a subproject (${WAY}), this project does not keep to itself:${failures}")

@@ -10,7 +10,7 @@
 #              -DLIBRARY_FILE=libhandle.so.1.2.0 -DPROGRAM=UseHandle -DVERSION=1.2.0
 #              -DMULTIARCH=x86_64-linux-gnu -P check_deb.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/firewall/process.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/common/process.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../release_checks.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")

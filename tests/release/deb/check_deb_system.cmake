@@ -20,7 +20,7 @@
 #              -DMMDEBSTRAP=... -DMMDEBSTRAP_HOOKS=... -DPIUPARTS=... -DUNSHARE=... -DSOURCE_DIR=...
 #              -DPROGRAM=UseHandle -DVERSION=1.2.0 -P check_deb_system.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/firewall/process.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/common/process.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/doc_blocks.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")

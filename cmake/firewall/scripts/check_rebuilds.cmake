@@ -14,13 +14,12 @@
 # every unit that includes SOURCE and no client. Touching the copy of HEADER,
 # as a control that the plan does follow the clients' includes, must compile
 # every client.
-# usage: cmake -DBUILD_DIR=... -DCONFIG=... -DBUILD=... -DWORK_DIR=... -DNINJA=... -DCXX=... [-DTOOLCHAIN=...]
-#              -DROOT=... -DBINARY_ROOT=... -DUNITS=... -DCLIENTS=... -DHEADER=... -DSOURCE=... -DRECORD=...
-#              -DSETTINGS=... [-DNINJA_FILE=... -DOBJECTS=...] -P check_rebuilds.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/build_step.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/ninja_plan.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/record_layout.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
+handle_script_arguments(REQUIRED BUILD_DIR CONFIG BUILD WORK_DIR NINJA CXX ROOT BINARY_ROOT UNITS CLIENTS HEADER SOURCE RECORD SETTINGS OPTIONAL TOOLCHAIN NINJA_FILE OBJECTS)
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/build_step.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/ninja_plan.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_layout.cmake")
 handle_build_targets(${BUILD})
 include("${SETTINGS}")
 file(REMOVE_RECURSE "${WORK_DIR}")

@@ -37,6 +37,13 @@ cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 
+# Sets <var> to the layouts that a client is run against, the one list of
+# them: those of handle_relayout_record() but grown, which only a change of
+# the record makes.
+function(handle_record_layouts var)
+  set(${var} leading-fields reordered PARENT_SCOPE)
+endfunction()
+
 # Sets <out> to <base>, extended with "_" until it is not in list <taken>.
 function(handle_record_fresh_name base taken out)
   while(base IN_LIST taken)
@@ -273,7 +280,7 @@ function(handle_relayout_record _hrl_text_var _hrl_name _hrl_layout _hrl_out)
   # and may be constant-initialised as `constexpr Body b;`, which needs
   # every field initialised.
   foreach(field IN LISTS rec_FIELDS)
-    handle_record_decode(field "${field}")
+    handle_list_decode(field "${field}")
     if(field MATCHES "[={]")
       set(initialised TRUE)
     endif()

@@ -12,12 +12,11 @@
 # READ, if given, are the layout's units through the preprocessor: their line
 # markers must never name the header NOT_READ, whose variant they are built
 # against in its place.
-# usage: cmake -DBUILD_DIR=... -DCONFIG=... [-DBUILD=TARGETS] -DPROGRAM=... [-DLIBRARY=... -DLOADED=NAME]
-#              [-DEMULATOR=...] -DFORMAT=ELF|PE -DWORK_DIR=... [-DRUN=...] [-DREAD=... -DNOT_READ=...]
-#              -P check_layout.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/build_step.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/regex_escape.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
+handle_script_arguments(REQUIRED BUILD_DIR CONFIG PROGRAM FORMAT WORK_DIR OPTIONAL BUILD LIBRARY LOADED EMULATOR RUN READ NOT_READ)
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/build_step.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/regex_escape.cmake")
 if(BUILD)
   handle_build_targets(${BUILD})
 endif()

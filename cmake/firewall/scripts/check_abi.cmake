@@ -13,11 +13,11 @@
 #                       path of this machine in it
 # abidiff's status is a bit mask: 1 error, 2 usage, 4 a change of the ABI, 8
 # an incompatible one; any change fails `check`.
-# usage: cmake -DMODE=... -DBUILD_DIR=... -DCONFIG=... -DBUILDS=... -DLIBRARIES=... -DPREPROCESSED=...
-#              -DABIDW=... -DABIDIFF=... -DWORK_DIR=... [-DBASELINE=...] [-DOUT=...] -P check_abi.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/build_step.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/cpp_text.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
+handle_script_arguments(REQUIRED MODE LIBRARIES PREPROCESSED ABIDW WORK_DIR OPTIONAL BUILD_DIR CONFIG BUILDS ABIDIFF BASELINE OUT)
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/build_step.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/preprocessed.cmake")
 handle_build_targets(${BUILDS})
 file(READ "${PREPROCESSED}" preprocessed)
 handle_cpp_user_text("${preprocessed}" unused headers)

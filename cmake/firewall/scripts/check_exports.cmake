@@ -14,12 +14,12 @@
 # Only the functions that the class's units define are judged (OBJECTS, the
 # library's objects, of which those built from UNIT, or all); the headers
 # HEADERS, of the library's other classes, may mark some of them.
-# usage: cmake "-DFORMAT=elf;NM" -DNM=nm -DCXXFILT=c++filt -DLIBRARY=... -DOBJECTS=... [-DUNIT=NAME.cpp]
-#              -DHEADER=... [-DHEADERS=...] -DMACRO=... -DCLASS=... -DRECORD=... -P check_exports.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/process.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/regex_escape.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
+handle_script_arguments(REQUIRED FORMAT NM CXXFILT LIBRARY OBJECTS HEADER MACRO CLASS RECORD WORK_DIR OPTIONAL UNIT HEADERS)
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/process.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/record.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/regex_escape.cmake")
 list(GET FORMAT 0 format)
 list(GET FORMAT 1 tool)
 
@@ -174,8 +174,7 @@ endif()
 # Sets `var` to the symbols in ARGN as c++filt demangles them, one each.
 function(demangled var)
   string(REPLACE ";" "\n" symbols "${ARGN}")
-  get_filename_component(library "${LIBRARY}" NAME)
-  set(file "${CMAKE_CURRENT_BINARY_DIR}/${library}.symbols")
+  set(file "${WORK_DIR}/symbols.txt")
   file(WRITE "${file}" "${symbols}\n")
   execute_process(COMMAND "${CXXFILT}" INPUT_FILE "${file}" OUTPUT_VARIABLE names RESULT_VARIABLE status)
   file(REMOVE "${file}")

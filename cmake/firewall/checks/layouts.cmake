@@ -1,7 +1,10 @@
-# The layouts of the record, and the tests that run the checking program
-# with each, for handle_add_firewall_tests(); included by register.cmake,
-# whose notes on the state that they read hold here too.
+# The checking program, compiled once against the interface, and run with
+# the real unit (checking_program) and with each other layout of the record
+# (layouts): the libraries of the layouts and the tests that run the program
+# with them. include() it.
 include_guard(GLOBAL)
+include("${CMAKE_CURRENT_LIST_DIR}/registry.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_layout.cmake")
 
 # Gives the library `to` what the library `from` is built with: its sources'
 # settings, what it links, what it gives its users, and its name and version,
@@ -42,8 +45,8 @@ endfunction()
 function(handle_firewall_layout layout type)
   set(dir "${fw_work}/layout-${layout}")
   set(library ${fw_id}_layout_${layout})
-  set(scripts "${fw_dir}/make_layout.cmake" "${fw_dir}/record_layout.cmake" "${fw_dir}/record.cmake"
-              "${fw_dir}/record_members.cmake" "${fw_dir}/cpp_text.cmake")
+  file(GLOB scripts "${fw_scripts}/make_layout.cmake" "${fw_dir}/reader/*.cmake"
+       "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../../common/*.cmake")
   set(units "${fw_units}")
   list(REMOVE_ITEM units "${arg_SOURCE}")
   set(quoted "")
@@ -88,7 +91,7 @@ function(handle_firewall_layout layout type)
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} "-DSOURCE=${arg_SOURCE}" "-DRECORD=${arg_RECORD}" "-DLAYOUT=${layout}" "-DOUT=${variant}"
-            "-DCOPIES=${manifest}" -P "${fw_dir}/make_layout.cmake"
+            "-DCOPIES=${manifest}" -P "${fw_scripts}/make_layout.cmake"
     DEPENDS ${depends} "${manifest}" ${scripts}
     COMMENT "Making the ${layout} layout of ${arg_RECORD}"
     VERBATIM)
@@ -227,31 +230,23 @@ function(handle_firewall_layout_test name layout type)
     COMMAND ${CMAKE_COMMAND} "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DCONFIG=$<CONFIG>" "-DBUILD=${build}"
             "-DPROGRAM=${program}" "-DLIBRARY=${library}" "-DLOADED=${loaded}" "-DEMULATOR=${emulator}"
             "-DFORMAT=${format}" "-DWORK_DIR=${fw_work}/run-${name}" ${read}
-            -P "${fw_dir}/check_layout.cmake")
+            -P "${fw_scripts}/check_layout.cmake")
 endfunction()
 
-# Registers the check FW_PREFIX.abi_baseline: libabigail's reading of the
-# shared library TARGET, and of its builds with the `layouts` that are made,
-# through the headers that its header reaches, must be the one in `baseline`
-# (check_abi.cmake); without `baseline`, it fails and says how to make it.
-function(handle_firewall_abi_test baseline header_text_target layouts)
-  if(NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND NOT DEFINED fw_disabled_abi_baseline)
-    message(FATAL_ERROR "handle_add_firewall_tests: ${fw_prefix}.abi_baseline: libabigail reads ELF files "
-                        "only, and this build makes none: switch it off with DISABLE abi_baseline \"why\"")
-  endif()
-  handle_firewall_tool(abi_baseline abidw "abidw (Debian: abigail-tools)" NAMES abidw)
-  handle_firewall_tool(abi_baseline abidiff "abidiff (Debian: abigail-tools)" NAMES abidiff)
-  set(libraries $<TARGET_FILE:${arg_TARGET}>)
-  set(builds ${header_text_target})
-  foreach(layout IN LISTS layouts)
-    list(APPEND libraries $<TARGET_FILE:${fw_id}_layout_${layout}>)
-    list(APPEND builds ${fw_id}_layout_${layout})
-  endforeach()
-  list(JOIN libraries "$<SEMICOLON>" libraries)
-  list(JOIN builds "$<SEMICOLON>" builds)
-  handle_firewall_test(abi_baseline LOCK
-    COMMAND ${CMAKE_COMMAND} "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DCONFIG=$<CONFIG>" "-DBUILDS=${builds}"
-            "-DMODE=check" "-DBASELINE=${baseline}" "-DLIBRARIES=${libraries}"
-            "-DPREPROCESSED=$<TARGET_OBJECTS:${header_text_target}>" "-DABIDW=${fw_tool_abidw}"
-            "-DABIDIFF=${fw_tool_abidiff}" "-DWORK_DIR=${fw_work}/abi" -P "${fw_dir}/check_abi.cmake")
+# checking_program: the checking program passes with the real unit.
+function(handle_firewall_register_checking_program)
+  handle_firewall_layout_test(checking_program "" ${fw_library_type})
 endfunction()
+handle_firewall_define_check(checking_program)
+
+# layouts: the checking program passes with each layout of the record.
+function(handle_firewall_register_layouts)
+  handle_record_layouts(layouts)
+  foreach(layout IN LISTS layouts)
+    if(layout IN_LIST fw_layouts)
+      handle_firewall_layout(${layout} ${fw_library_type})
+    endif()
+    handle_firewall_layout_test(layout.${layout} ${layout} ${fw_library_type})
+  endforeach()
+endfunction()
+handle_firewall_define_check(layouts)

@@ -794,7 +794,7 @@ function(_handle_record_body first stop access class out)
       # The declaration without its ";".
       handle_cpp_token_begin(${last} e)
       _handle_record_squeezed(${b} ${e} field)
-      handle_record_encode(field "${field}")
+      handle_list_encode(field "${field}")
       list(APPEND FIELDS "${field}")
       list(APPEND NAMES ${names})
       list(APPEND ACCESS ${access})

@@ -4,11 +4,11 @@
 # symbol must be one that the object needs and does not define. A copy that
 # is implicit or defaulted in the header copies the pointer, and is inline
 # in every client, or no call at all; one that is deleted does not compile.
-# usage: cmake -DBUILD_DIR=... -DCONFIG=... -DBUILD=... -DOBJECT=... -DNM=... -DCXXFILT=... -DCLASS=...
-#              -DOPERATION=construction|assignment -P check_copies.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/build_step.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/regex_escape.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
+handle_script_arguments(REQUIRED BUILD_DIR CONFIG BUILD OBJECT NM CXXFILT CLASS OPERATION)
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/build_step.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/regex_escape.cmake")
 execute_process(COMMAND ${CMAKE_COMMAND} --build "${BUILD_DIR}" --config "${CONFIG}" --target ${BUILD}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
@@ -25,8 +25,9 @@ list(TRANSFORM needed REPLACE "^_?_imp_+" "_")
 list(TRANSFORM needed REPLACE "^__Z" "_Z")
 string(REPLACE ";" "\n" symbols "${needed}")
 get_filename_component(work "${OBJECT}" DIRECTORY)
-file(WRITE "${work}/needed.txt" "${symbols}\n")
-execute_process(COMMAND "${CXXFILT}" INPUT_FILE "${work}/needed.txt" OUTPUT_VARIABLE names RESULT_VARIABLE status)
+file(WRITE "${work}/needed-${OPERATION}.txt" "${symbols}\n")
+execute_process(COMMAND "${CXXFILT}" INPUT_FILE "${work}/needed-${OPERATION}.txt" OUTPUT_VARIABLE names
+                RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${CXXFILT} failed (${status})")
 endif()

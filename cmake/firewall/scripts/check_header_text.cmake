@@ -8,11 +8,12 @@
 # with the record incomplete and reads bytes whose meaning changes with its
 # layout. A name that a field of the record shares with anything else reveals
 # nothing.
-# usage: cmake -DBUILD_DIR=... -DCONFIG=... -DTARGET=... -DPREPROCESSED=... -DHEADER=...
-#              -DCLASS=... -DRECORD=... -P check_header_text.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/build_step.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
+handle_script_arguments(REQUIRED BUILD_DIR CONFIG TARGET PREPROCESSED HEADER CLASS RECORD)
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/build_step.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/record.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/preprocessed.cmake")
 handle_build_targets(${TARGET})
 file(READ "${PREPROCESSED}" preprocessed)
 handle_cpp_user_text("${preprocessed}" interface headers)
@@ -59,7 +60,7 @@ endforeach()
 list(JOIN pointers ", " shown)
 message(STATUS "${CLASS}'s pointer to ${RECORD}: ${shown}")
 # Escaped, so that what a pattern matches stays one element of a list.
-handle_record_encode(code "${code}")
+handle_list_encode(code "${code}")
 
 set(ws "[ \t\r\n]*")
 set(id "[A-Za-z0-9_]")
@@ -69,7 +70,7 @@ foreach(pointer IN LISTS pointers)
                "\\*${ws}(this${ws}->${ws}|${id}+${ws}\\.${ws})?${pointer}([^A-Za-z0-9_]|$)")
     string(REGEX MATCHALL "${form}" reached "${code}")
     foreach(match IN LISTS reached)
-      handle_record_decode(match "${match}")
+      handle_list_decode(match "${match}")
       string(STRIP "${match}" match)
       string(APPEND failures "\n  they reach ${RECORD} through ${CLASS}::${pointer}: ${match}")
     endforeach()
@@ -82,7 +83,7 @@ foreach(pointer IN LISTS pointers)
   foreach(form "${named_cast}" "${c_cast}")
     string(REGEX MATCHALL "${form}" casts "${code}")
     foreach(match IN LISTS casts)
-      handle_record_decode(match "${match}")
+      handle_list_decode(match "${match}")
       string(STRIP "${match}" match)
       string(APPEND failures "\n  they cast ${CLASS}::${pointer}, which reaches ${RECORD}'s bytes: ${match}")
     endforeach()

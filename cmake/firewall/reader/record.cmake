@@ -442,7 +442,7 @@ endmacro()
 #                     left out, those of preprocessor conditionals in),
 #                     as written, comments removed and whitespace outside
 #                     literals collapsed to one space, without its ";",
-#                     escaped as handle_record_encode() does
+#                     escaped as handle_list_encode() does
 #   <prefix>_NAMES    the names that they declare
 #   <prefix>_ACCESS   public, private or protected, an element per field
 #   <prefix>_LABELLED whether the body writes an access specifier

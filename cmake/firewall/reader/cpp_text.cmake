@@ -3,8 +3,7 @@
 # for code. The copy is "masked": of the same length as the text, comments are
 # spaces (their newlines kept) and the insides of literals are \x01, so an
 # offset in the masked copy is an offset in the text; and the tokens of the
-# masked copy, each with its offsets. Also the one safe way to keep a text
-# holding ';', '[' or ']' in a CMake list. include() it.
+# masked copy, each with its offsets. include() it.
 #
 # Known limits: a "//" comment that a backslash continues onto the next line
 # ends, for it, at the line's end; digraphs and trigraphs are not read.
@@ -12,26 +11,7 @@ include_guard(GLOBAL)
 # Functions keep the policies in force where they are defined.
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
-
-# Sets <out> to <str> escaped as one safe list element: "@" -> "@a",
-# ";" -> "@s", "[" -> "@o", "]" -> "@c".
-function(handle_record_encode out str)
-  string(REPLACE "@" "@a" str "${str}")
-  string(REPLACE ";" "@s" str "${str}")
-  string(REPLACE "[" "@o" str "${str}")
-  string(REPLACE "]" "@c" str "${str}")
-  set(${out} "${str}" PARENT_SCOPE)
-endfunction()
-
-# Sets <out> to the text that handle_record_encode() turned into <str>.
-function(handle_record_decode out str)
-  # "@a" last: every "@" in an encoded text starts an escape.
-  string(REPLACE "@s" ";" str "${str}")
-  string(REPLACE "@o" "[" str "${str}")
-  string(REPLACE "@c" "]" str "${str}")
-  string(REPLACE "@a" "@" str "${str}")
-  set(${out} "${str}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/list_text.cmake")
 
 # Sets <masked_out>/<plain_out> to same-length copies of <text>: comments
 # become spaces (newlines kept) in both; literal insides become \x01 in
@@ -205,42 +185,6 @@ function(handle_cpp_squeeze m p out)
     endif()
   endwhile()
   set(${out} "${result}" PARENT_SCOPE)
-endfunction()
-
-# Sets `text_var` to the lines of the preprocessed unit `text` (the output of
-# g++ or clang -E) that come from headers other than the system's, those
-# that its line markers (# LINE "FILE" FLAGS) do not flag 3, and `files_var`
-# to those headers, in the order in which they first appear. The unit itself
-# is the first file, and is left out of both.
-function(handle_cpp_user_text text text_var files_var)
-  handle_record_encode(text "${text}")
-  string(REPLACE "\n" ";" lines "${text}")
-  set(keep FALSE)
-  set(first "")
-  set(user "")
-  set(files "")
-  foreach(line IN LISTS lines)
-    if(line MATCHES "^# [0-9]+ \"([^\"]*)\"( [0-9 ]*)?$")
-      handle_record_decode(file "${CMAKE_MATCH_1}")
-      set(flags " ${CMAKE_MATCH_2} ")
-      if(NOT first)
-        set(first "${file}")
-      endif()
-      set(keep TRUE)
-      # The system's headers (flag 3), the unit, and the names of no file:
-      # <built-in>, <command-line>, and the working folder, FOLDER//.
-      if(flags MATCHES " 3 " OR file STREQUAL first OR file MATCHES "^<|//$")
-        set(keep FALSE)
-      elseif(NOT file IN_LIST files)
-        list(APPEND files "${file}")
-      endif()
-    elseif(keep)
-      string(APPEND user "${line}\n")
-    endif()
-  endforeach()
-  handle_record_decode(user "${user}")
-  set(${text_var} "${user}" PARENT_SCOPE)
-  set(${files_var} "${files}" PARENT_SCOPE)
 endfunction()
 
 # Replaces, in variable <var>, ";", "[", "]" and "\" by the one-character

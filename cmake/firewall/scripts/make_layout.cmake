@@ -6,9 +6,10 @@
 # Where SOURCE does not define the record, or it cannot be read, OUT says why
 # with an #error, so that the build goes on and the checks of the layouts
 # fail, naming the fault.
-# usage: cmake -DSOURCE=... -DRECORD=... -DLAYOUT=leading-fields|reordered -DOUT=... -DCOPIES=... -P make_layout.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/record_layout.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
+handle_script_arguments(REQUIRED SOURCE RECORD LAYOUT OUT COPIES)
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_layout.cmake")
 include("${COPIES}")
 file(READ "${SOURCE}" text)
 handle_read_record(text "${RECORD}" record)
