@@ -35,8 +35,8 @@ endfunction()
 # built from its units with the fields of RECORD laid out as LAYOUT
 # (record_layout.cmake), in a folder of its own, under the same name as
 # TARGET; and for a static one, the checking program linked with it. Where
-# SOURCE is a unit of TARGET, its variant takes its place beside the other
-# units. Where SOURCE is a header, every unit is compiled against its
+# SOURCE is a unit of TARGET, its variant takes its place beside the objects
+# of the other units. Where SOURCE is a header, every unit is compiled against its
 # variant: the units, and the headers of their folders and of SOURCE's, are
 # copied into the layout's folder, where their quoted includes find the
 # copies first, and an include folder that holds SOURCE is searched, first,
@@ -47,15 +47,16 @@ function(handle_firewall_layout layout type)
   set(library ${fw_id}_layout_${layout})
   file(GLOB scripts "${fw_scripts}/make_layout.cmake" "${fw_dir}/reader/*.cmake"
        "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../../common/*.cmake")
-  set(units "${fw_units}")
-  list(REMOVE_ITEM units "${arg_SOURCE}")
   set(quoted "")
   if(fw_source_kind STREQUAL "unit")
     get_filename_component(name "${arg_SOURCE}" NAME)
     get_filename_component(source_dir "${arg_SOURCE}" DIRECTORY)
     set(variant "${dir}/${name}")
     set(outputs "${variant}")
-    set(sources "${variant}" ${units})
+    # Beside the variant, the objects of TARGET's other units as the build
+    # compiles them, which the record's layout leaves alone.
+    handle_firewall_source_object(object)
+    set(sources "${variant}" "$<FILTER:$<TARGET_OBJECTS:${arg_TARGET}>,EXCLUDE,${object}>")
     set(depends "${arg_SOURCE}")
     # The unit's own includes in quotes, which the copy finds beside the real one.
     list(APPEND quoted "${source_dir}")

@@ -36,7 +36,13 @@ function(handle_firewall_register_rebuilds)
   string(APPEND settings "set(cxx_flags [==[${CMAKE_CXX_FLAGS}]==])\n")
   # Written for each language that the project enables; the C++ one is read.
   file(GENERATE OUTPUT "${fw_work}/rebuilds-$<CONFIG>-$<COMPILE_LANGUAGE>.cmake" CONTENT "${settings}")
-  list(JOIN fw_units "$<SEMICOLON>" units)
+  # The units that may read the record: SOURCE where it is a unit, every
+  # unit where it is a header.
+  set(units "${arg_SOURCE}")
+  if(fw_source_kind STREQUAL "header")
+    set(units "${fw_units}")
+  endif()
+  list(JOIN units "$<SEMICOLON>" units)
   list(JOIN fw_clients "$<SEMICOLON>" client_list)
   # Ninja's record of what this build's objects include, where it keeps one.
   set(deps "")
@@ -46,7 +52,12 @@ function(handle_firewall_register_rebuilds)
     set(deps "-DNINJA_FILE=build-$<CONFIG>.ninja")
   endif()
   if(deps)
-    list(APPEND deps "-DOBJECTS=$<TARGET_OBJECTS:${arg_TARGET}>$<SEMICOLON>$<TARGET_OBJECTS:${fw_id}_client>")
+    set(objects "$<TARGET_OBJECTS:${arg_TARGET}>")
+    if(fw_source_kind STREQUAL "unit")
+      handle_firewall_source_object(object)
+      set(objects "$<FILTER:${objects},INCLUDE,${object}>")
+    endif()
+    list(APPEND deps "-DOBJECTS=${objects}$<SEMICOLON>$<TARGET_OBJECTS:${fw_id}_client>")
   endif()
   handle_firewall_test(rebuilds LOCK
     COMMAND ${CMAKE_COMMAND} "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DCONFIG=$<CONFIG>"

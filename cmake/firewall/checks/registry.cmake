@@ -98,6 +98,21 @@ function(handle_firewall_record_fields source record var)
   set(${var} "${found_NAMES}" PARENT_SCOPE)
 endfunction()
 
+# Sets `var` to a regular expression, for $<FILTER>, that matches the path
+# of the object that TARGET builds from SOURCE, a unit of it: named after
+# the unit's path in the target's folder, or after its name where it lies
+# outside.
+function(handle_firewall_source_object var)
+  get_target_property(target_dir ${arg_TARGET} SOURCE_DIR)
+  file(RELATIVE_PATH object "${target_dir}" "${arg_SOURCE}")
+  if(object MATCHES "^\\.\\./")
+    get_filename_component(object "${arg_SOURCE}" NAME)
+  endif()
+  handle_regex_escape(object "/${object}${CMAKE_CXX_OUTPUT_EXTENSION}")
+  string(REPLACE "," "$<COMMA>" object "${object}")
+  set(${var} "${object}$" PARENT_SCOPE)
+endfunction()
+
 # Registers the test FW_PREFIX.NAME (NAME, or `check`) of the check `check`,
 # running COMMAND, with the label `firewall`: switched off (DISABLED) where
 # DISABLE names `check`, with its reason. LOCK: the test builds in the build
