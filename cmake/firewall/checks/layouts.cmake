@@ -35,8 +35,7 @@ endfunction()
 # built from its units with the fields of RECORD laid out as LAYOUT
 # (record_layout.cmake), in a folder of its own, under the same name as
 # TARGET; and for a static one, the checking program linked with it. Where
-# SOURCE is a unit of TARGET, its variant takes its place beside the objects
-# of the other units. Where SOURCE is a header, every unit is compiled against its
+# SOURCE is a unit of TARGET, its variant takes the place of the real one. Where SOURCE is a header, every unit is compiled against its
 # variant: the units, and the headers of their folders and of SOURCE's, are
 # copied into the layout's folder, where their quoted includes find the
 # copies first, and an include folder that holds SOURCE is searched, first,
@@ -53,10 +52,16 @@ function(handle_firewall_layout layout type)
     get_filename_component(source_dir "${arg_SOURCE}" DIRECTORY)
     set(variant "${dir}/${name}")
     set(outputs "${variant}")
-    # Beside the variant, the objects of TARGET's other units as the build
-    # compiles them, which the record's layout leaves alone.
-    handle_firewall_source_object(object)
-    set(sources "${variant}" "$<FILTER:$<TARGET_OBJECTS:${arg_TARGET}>,EXCLUDE,${object}>")
+    # A shared library stands in for the real one whole: beside the
+    # variant, the objects of TARGET's other units, as the build compiles
+    # them, which the record's layout leaves alone. A static one holds the
+    # variant alone, ahead of the real library in the program's link, where
+    # the linker takes what else the program needs.
+    set(sources "${variant}")
+    if(type STREQUAL "SHARED")
+      handle_firewall_source_object(object)
+      list(APPEND sources "$<FILTER:$<TARGET_OBJECTS:${arg_TARGET}>,EXCLUDE,${object}>")
+    endif()
     set(depends "${arg_SOURCE}")
     # The unit's own includes in quotes, which the copy finds beside the real one.
     list(APPEND quoted "${source_dir}")
@@ -120,7 +125,11 @@ function(handle_firewall_layout layout type)
   endforeach()
   if(type STREQUAL "STATIC")
     add_executable(${library}_program EXCLUDE_FROM_ALL)
-    target_link_libraries(${library}_program PRIVATE ${fw_id}_client ${library})
+    set(rest "")
+    if(fw_source_kind STREQUAL "unit")
+      set(rest ${arg_TARGET})
+    endif()
+    target_link_libraries(${library}_program PRIVATE ${fw_id}_client ${library} ${rest})
     set_target_properties(${library}_program PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${dir}")
     handle_firewall_quiet_analysis(${library}_program)
   endif()

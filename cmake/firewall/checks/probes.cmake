@@ -26,8 +26,8 @@ function(handle_firewall_probe check text)
   if(arg_FAILS_WITH)
     set(fails FAILS_WITH "${arg_FAILS_WITH}")
   endif()
-  handle_firewall_test(${check} NAME ${name} LOCK ${fails}
-    COMMAND ${CMAKE_COMMAND} --build "${CMAKE_BINARY_DIR}" --config $<CONFIG> --target ${fw_id}_${name})
+  handle_firewall_build_command(build)
+  handle_firewall_test(${check} NAME ${name} LOCK ${fails} COMMAND ${build} ${fw_id}_${name})
 endfunction()
 
 # The compiler's message where a probe names the record's size or a field,
