@@ -5,8 +5,8 @@
 # packages it has made (CPACK_PACKAGE_FILES) before it copies them out and
 # writes their checksum files, so that those are of the packages as shipped.
 # Each is unpacked and built again by dpkg-deb (CPACK_HANDLE_DPKG_DEB), with
-# its files owned by root and its times clamped to SOURCE_DATE_EPOCH, which
-# CPack's project file has set: the package stays reproducible. Fails on a
+# its files owned by root and every time SOURCE_DATE_EPOCH, which CPack's
+# project file has set: the package stays reproducible. Fails on a
 # package that has the field already, and on a name that no package has.
 include("${CMAKE_CURRENT_LIST_DIR}/../common/process.cmake")
 set(wanted "")
@@ -44,6 +44,10 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
     message(FATAL_ERROR "${package}'s control has no Architecture field to put Multi-Arch after:\n${control}")
   endif()
   file(WRITE "${tree}/DEBIAN/control" "${control}")
+  # dpkg-deb clamps the times to SOURCE_DATE_EPOCH, but would keep the
+  # unpacking's time of a folder that it made, where that is earlier.
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true "${tree}/*")
+  handle_run(touch -h -d "@$ENV{SOURCE_DATE_EPOCH}" "${tree}" ${entries})
   file(REMOVE "${deb}")
   handle_run("${CPACK_HANDLE_DPKG_DEB}" --root-owner-group -Zxz --build "${tree}" "${deb}")
   file(REMOVE_RECURSE "${tree}")
