@@ -131,7 +131,7 @@ file(WRITE "${debian_generated}/triggers" "activate-noawait ldconfig\n")
 # the changelog and lintian's overrides, each with its reason.
 file(READ "${debian_sources}/lintian-overrides.in" overrides_template)
 file(READ "${debian_sources}/lintian-overrides-runtime.in" runtime_overrides_template)
-foreach(component Runtime Development Program FirewallChecks)
+foreach(component IN LISTS CPACK_COMPONENTS_ALL)
   string(TOLOWER "${component}" lower)
   set(package "${${lower}_package}")
   set(text "${overrides_template}")
@@ -163,7 +163,6 @@ endforeach()
 # The packages.
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL Runtime Development Program FirewallChecks)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${deb_architecture}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE "${debian_revision}")
@@ -200,8 +199,6 @@ This package holds what a program that uses Handle is built with: the
 headers, the link to the library, the CMake package, found with
 find_package(Handle CONFIG), and handle.pc for pkg-config. The CMake package
 gives handle_add_firewall_tests() too, from ${firewallchecks_package}.")
-# HandleConfig.cmake finds the HandleFirewall package of exactly its version.
-set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS Runtime FirewallChecks)
 
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME "${program_package}")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
@@ -214,7 +211,6 @@ and prints the line that its release writes.")
 # holds it: the dependency on the runtime package is stated.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
-set(CPACK_COMPONENT_PROGRAM_DEPENDS Runtime)
 
 # The checks are CMake scripts: one package serves every architecture. They
 # run CMake of at least the version that the module requires, a C++ compiler,
