@@ -3,10 +3,16 @@
 # package named after the SONAME (libhandle1, Section libs), with the shlibs
 # and symbols files and the ldconfig trigger; Development the -dev package
 # (libhandle-dev, Section libdevel), which depends on exactly that version of
-# it; Program the program's own package (usehandle, Section utils), with its
-# manual page. Included by HandlePackaging.cmake with HANDLE_DEB_PACKAGES,
-# whose validation (HandleOptions.cmake) has made sure of a shared ELF
-# library installed under /usr without a run path.
+# it and of the checks' package; Program the program's own package
+# (usehandle, Section utils), with its manual page; FirewallChecks the
+# HandleFirewall package (handle-firewall-checks, Section devel), of
+# architecture all, which needs nothing of the library's packages. The
+# library's two packages are Multi-Arch: same, so that those of several
+# architectures install side by side, and the checks' Multi-Arch: foreign, so
+# that it serves a -dev package of any architecture. Included by
+# HandlePackaging.cmake with HANDLE_DEB_PACKAGES, whose validation
+# (HandleOptions.cmake) has made sure of a shared ELF library installed under
+# /usr without a run path.
 #
 # Each package carries what Debian asks of every package: a machine-readable
 # copyright file and changelog.Debian.gz in /usr/share/doc/PACKAGE, and a
@@ -19,6 +25,8 @@ find_program(HANDLE_GZIP gzip REQUIRED)
 find_program(HANDLE_OBJCOPY NAMES objcopy REQUIRED)
 find_program(HANDLE_DPKG_GENSYMBOLS dpkg-gensymbols REQUIRED)
 find_program(HANDLE_DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
+find_program(HANDLE_DPKG_ARCHITECTURE dpkg-architecture REQUIRED)
+find_program(HANDLE_DPKG_DEB dpkg-deb REQUIRED)
 # CPack runs dpkg-shlibdeps itself; without it, configuring fails rather
 # than packaging.
 find_program(HANDLE_DPKG_SHLIBDEPS dpkg-shlibdeps REQUIRED)
@@ -36,6 +44,7 @@ set(development_package "lib${library_name}-dev")
 get_target_property(program_name handle_program OUTPUT_NAME)
 string(TOLOWER "${program_name}" program_package)
 string(TOLOWER "${PROJECT_NAME}" source_package)
+set(firewallchecks_package "${source_package}-firewall-checks")
 # The first packaging of this version; a new packaging of the same version
 # raises it, with a new entry in the changelog.
 set(debian_revision 1)
@@ -43,6 +52,24 @@ set(deb_version "${PROJECT_VERSION}-${debian_revision}")
 set(maintainer "${CPACK_PACKAGE_VENDOR} <handle@example.org>")
 # For the tests of the packages, which are registered before this runs.
 set_property(TARGET handle PROPERTY HANDLE_DEB_VERSION "${deb_version}")
+
+# The architecture of the packages that hold the build's files: Debian's name
+# for the multiarch tuple that the compiler, or the toolchain file, installs
+# the library under (x86_64-linux-gnu: amd64, i386-linux-gnu: i386), where
+# CPack would take the machine's own from dpkg. Read back, the name must give
+# the tuple again.
+if(NOT CMAKE_LIBRARY_ARCHITECTURE)
+  message(FATAL_ERROR "HANDLE_DEB_PACKAGES needs the target's multiarch tuple, CMAKE_LIBRARY_ARCHITECTURE, "
+                      "which neither the compiler nor a toolchain file gives")
+endif()
+execute_process(COMMAND "${HANDLE_DPKG_ARCHITECTURE}" -t "${CMAKE_LIBRARY_ARCHITECTURE}" -q DEB_HOST_ARCH
+                OUTPUT_VARIABLE deb_architecture ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND "${HANDLE_DPKG_ARCHITECTURE}" -a "${deb_architecture}" -q DEB_HOST_MULTIARCH
+                OUTPUT_VARIABLE multiarch ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT deb_architecture OR NOT multiarch STREQUAL CMAKE_LIBRARY_ARCHITECTURE)
+  message(FATAL_ERROR "dpkg-architecture names no Debian architecture of the multiarch tuple "
+                      "${CMAKE_LIBRARY_ARCHITECTURE} (it gives '${deb_architecture}', whose tuple is '${multiarch}')")
+endif()
 
 # The copyright file, in Debian's machine-readable format, from LICENSE: its
 # copyright line and the licence's text, Expat being Debian's name for it.
@@ -104,7 +131,7 @@ file(WRITE "${debian_generated}/triggers" "activate-noawait ldconfig\n")
 # the changelog and lintian's overrides, each with its reason.
 file(READ "${debian_sources}/lintian-overrides.in" overrides_template)
 file(READ "${debian_sources}/lintian-overrides-runtime.in" runtime_overrides_template)
-foreach(component Runtime Development Program)
+foreach(component IN LISTS CPACK_COMPONENTS_ALL)
   string(TOLOWER "${component}" lower)
   set(package "${${lower}_package}")
   set(text "${overrides_template}")
@@ -136,7 +163,7 @@ endforeach()
 # The packages.
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL Runtime Development Program)
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${deb_architecture}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE "${debian_revision}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${maintainer}")
@@ -170,8 +197,8 @@ ${what}
 .
 This package holds what a program that uses Handle is built with: the
 headers, the link to the library, the CMake package, found with
-find_package(Handle CONFIG), and handle.pc for pkg-config.")
-set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS Runtime)
+find_package(Handle CONFIG), and handle.pc for pkg-config. The CMake package
+gives handle_add_firewall_tests() too, from ${firewallchecks_package}.")
 
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME "${program_package}")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
@@ -184,4 +211,44 @@ and prints the line that its release writes.")
 # holds it: the dependency on the runtime package is stated.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
-set(CPACK_COMPONENT_PROGRAM_DEPENDS Runtime)
+
+# The checks are CMake scripts: one package serves every architecture. They
+# run CMake of at least the version that the module requires, a C++ compiler,
+# Ninja, and binutils' nm, c++filt and objdump; abidw and abidiff for a
+# BASELINE.
+set(CPACK_DEBIAN_FIREWALLCHECKS_PACKAGE_NAME "${firewallchecks_package}")
+set(CPACK_DEBIAN_FIREWALLCHECKS_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_FIREWALLCHECKS_PACKAGE_ARCHITECTURE all)
+# The CMake that they need: the highest that a script of theirs requires.
+file(GLOB_RECURSE scripts "${PROJECT_SOURCE_DIR}/cmake/firewall/*.cmake" "${PROJECT_SOURCE_DIR}/cmake/common/*.cmake")
+set(cmake_needed "")
+foreach(script IN LISTS scripts)
+  file(STRINGS "${script}" required REGEX "^cmake_minimum_required\\(VERSION [0-9.]+")
+  foreach(line IN LISTS required)
+    string(REGEX MATCH "[0-9]+(\\.[0-9]+)*" version "${line}")
+    if(NOT cmake_needed OR version VERSION_GREATER cmake_needed)
+      set(cmake_needed "${version}")
+    endif()
+  endforeach()
+endforeach()
+if(NOT cmake_needed)
+  message(FATAL_ERROR "no script of cmake/firewall/ says which CMake it requires")
+endif()
+set(CPACK_DEBIAN_FIREWALLCHECKS_PACKAGE_DEPENDS
+    "cmake (>= ${cmake_needed}), g++ | clang | c++-compiler, ninja-build, binutils")
+set(CPACK_DEBIAN_FIREWALLCHECKS_PACKAGE_SUGGESTS abigail-tools)
+set(CPACK_DEBIAN_FIREWALLCHECKS_DESCRIPTION "checks that a C++ class keeps its record hidden (CMake package)
+${what}
+.
+This package holds the CMake package HandleFirewall, found with
+find_package(HandleFirewall CONFIG): handle_add_firewall_tests() adds the
+tests that prove that a class of one's own keeps its implementation record
+out of its users' sight, as Handle does. It needs nothing of libhandle.")
+
+# Multi-Arch, which CPack's DEB generator does not write: added to each
+# package's control once CPack has made it, and before it writes the
+# checksum files (deb_multi_arch.cmake).
+set(CPACK_HANDLE_DEB_MULTI_ARCH "${runtime_package}=same" "${development_package}=same"
+                                "${firewallchecks_package}=foreign")
+set(CPACK_HANDLE_DPKG_DEB "${HANDLE_DPKG_DEB}")
+set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/scripts/deb_multi_arch.cmake")

@@ -95,8 +95,14 @@ install(FILES "${generated}/HandleConfig.cmake" "${generated}/HandleConfigVersio
 set(firewall_dir "${CMAKE_INSTALL_DATADIR}/cmake/HandleFirewall")
 configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/HandleFirewallConfig.cmake.in"
                               "${generated}/HandleFirewallConfig.cmake" INSTALL_DESTINATION "${firewall_dir}")
-write_basic_package_version_file("${generated}/HandleFirewallConfigVersion.cmake"
-                                 COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
+# The file that ARCH_INDEPENDENT writes still holds the build's pointer size,
+# in a check that it skips: without the size, it is the same bytes whichever
+# architecture builds it, as Debian's package of architecture all must be.
+block(SCOPE_FOR VARIABLES)
+  unset(CMAKE_SIZEOF_VOID_P)
+  write_basic_package_version_file("${generated}/HandleFirewallConfigVersion.cmake"
+                                   COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
+endblock()
 install(FILES "${generated}/HandleFirewallConfig.cmake" "${generated}/HandleFirewallConfigVersion.cmake"
               "${PROJECT_SOURCE_DIR}/cmake/HandleFirewallTests.cmake"
         DESTINATION "${firewall_dir}" COMPONENT FirewallChecks)

@@ -1,10 +1,10 @@
 # Release packages, made by CPack: for Windows an NSIS installer and a ZIP,
 # elsewhere a .tar.gz, each of the whole install, or with HANDLE_DEB_PACKAGES
-# Debian's three packages of it (HandleDebianPackages.cmake), stripped, written to
+# Debian's four packages of it (HandleDebianPackages.cmake), stripped, written to
 # packages/ in the build tree with a SHA-256 checksum file beside it. Name,
 # version, summary and licence come from the project; the installer installs
-# under Program Files by default, shows the licence and offers an
-# uninstaller.
+# under Program Files by default, shows the licence, offers the install's
+# parts as components, every one selected, and an uninstaller.
 set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
 # The file name tells what is in the package, so that no two configurations
 # write one name: system and processor (win32 for a 32-bit Windows build),
@@ -64,6 +64,29 @@ math(EXPR year_of_era "${year} - ${era} * 400")
 math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100
                       + (153 * ${month} + 2) / 5 + ${day} - 1")
 math(EXPR handle_package_epoch "(${era} * 146097 + ${day_of_era} - 719468) * 86400")
+
+# The install's four parts, as a package that is split by them shows them:
+# Debian's packages, and the components that the installer offers, each with
+# its name and description. A part that depends on another brings it: the
+# CMake package Handle finds HandleFirewall of its very version. An archive
+# holds them all.
+set(CPACK_COMPONENTS_ALL Runtime Development Program FirewallChecks)
+set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS Runtime FirewallChecks)
+set(CPACK_COMPONENT_PROGRAM_DEPENDS Runtime)
+set(CPACK_COMPONENT_RUNTIME_DISPLAY_NAME "Library")
+if(BUILD_SHARED_LIBS)
+  set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "The shared library, and the runtime libraries that it loads.")
+else()
+  set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "The licence: the library is static, and is linked from the development files.")
+endif()
+set(CPACK_COMPONENT_DEVELOPMENT_DISPLAY_NAME "Development files")
+set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
+    "The headers, the library to link, the CMake package Handle, found with find_package(Handle CONFIG), and handle.pc.")
+set(CPACK_COMPONENT_PROGRAM_DISPLAY_NAME "UseHandle")
+set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "The program, which takes one Handle through its life.")
+set(CPACK_COMPONENT_FIREWALLCHECKS_DISPLAY_NAME "Firewall checks")
+set(CPACK_COMPONENT_FIREWALLCHECKS_DESCRIPTION
+    "The CMake package HandleFirewall: handle_add_firewall_tests(), the checks that a class of your own keeps its record hidden. Needs nothing of the library.")
 
 if(WIN32)
   set(CPACK_GENERATOR NSIS ZIP)

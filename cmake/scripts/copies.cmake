@@ -20,6 +20,21 @@ function(handle_files_of tree out_var)
   set(${out_var} "${files}" PARENT_SCOPE)
 endfunction()
 
+# Sets `var` to the files of the HandleFirewall package, as the FirewallChecks
+# component installs them, relative to the prefix: its config, version and
+# module files, and all that cmake/firewall/ and cmake/common/ of SOURCE_DIR
+# hold.
+function(handle_firewall_package_files var)
+  set(package share/cmake/HandleFirewall)
+  file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}/cmake" "${SOURCE_DIR}/cmake/firewall/*"
+       "${SOURCE_DIR}/cmake/common/*")
+  list(TRANSFORM files PREPEND "${package}/")
+  list(APPEND files ${package}/HandleFirewallConfig.cmake ${package}/HandleFirewallConfigVersion.cmake
+       ${package}/HandleFirewallTests.cmake)
+  list(SORT files)
+  set(${var} "${files}" PARENT_SCOPE)
+endfunction()
+
 # Sets `var` to the options that configure another build of this project the
 # way the test's own build is configured, from what handle_add_build_test
 # passes the script: GENERATOR, MAKE_PROGRAM, CXX, CXX_STANDARD and TOOLCHAIN,
@@ -45,6 +60,12 @@ function(handle_configure_options var)
     endif()
   endforeach()
   set(${var} "${options}" PARENT_SCOPE)
+endfunction()
+
+# Sets `var` to the settings with which a copy makes Debian's packages, as the
+# deb configuration does: for /usr, without an installed run path.
+function(handle_deb_package_options var)
+  set(${var} -DHANDLE_DEB_PACKAGES=ON -DCMAKE_INSTALL_PREFIX=/usr -DHANDLE_INSTALL_RPATH=OFF PARENT_SCOPE)
 endfunction()
 
 # Adds the link flags in ARGN to every build that the script configures from

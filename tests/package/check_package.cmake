@@ -37,12 +37,8 @@ set(expected_Development include/handle/Handle.h include/handle/handle_export.h
     ${package}/HandleConfig.cmake ${package}/HandleConfigVersion.cmake
     ${package}/HandleTargets-release.cmake ${package}/HandleTargets.cmake lib/pkgconfig/handle.pc ${licence})
 # handle_add_firewall_tests() and what its checks run, as cmake/ holds them.
-set(firewall_package share/cmake/HandleFirewall)
-file(GLOB_RECURSE firewall RELATIVE "${SOURCE_DIR}/cmake" "${SOURCE_DIR}/cmake/firewall/*" "${SOURCE_DIR}/cmake/common/*")
-list(TRANSFORM firewall PREPEND "${firewall_package}/")
-set(expected_FirewallChecks ${firewall_package}/HandleFirewallConfig.cmake
-    ${firewall_package}/HandleFirewallConfigVersion.cmake ${firewall_package}/HandleFirewallTests.cmake ${firewall}
-    ${licence})
+handle_firewall_package_files(expected_FirewallChecks)
+list(APPEND expected_FirewallChecks ${licence})
 set(expected_Program bin/UseHandle ${licence})
 if(SHARED)
   set(expected_Runtime lib/libhandle.so.${major} lib/libhandle.so.${version} ${licence})

@@ -1,12 +1,17 @@
 # Tries a release package as its user would, on a machine that has nothing
 # from the build: its name must say static or shared, its checksum file must
 # match it, its ELF and PE files must be stripped (handle_expect_stripped),
-# then
+# what it unpacks or installs must be the whole install of the build in
+# BUILD_DIR, file for file, the HandleFirewall package among it, then
 #   nsis  in a Windows prefix of its own, the lines that docs/packages.md
 #         shows, from batch files: the installer, run silently into a folder
 #         whose path holds a space, and the installed UseHandle.exe, which
-#         prints the line with CR LF, from another folder too; then the
-#         uninstall, after which the folder must be gone at once
+#         prints the line with CR LF, from another folder too; every
+#         component of CPACK_COMPONENTS_ALL recorded as installed; then the
+#         uninstall, after which the folder must be gone at once; then the
+#         installer again, silently, with FirewallChecks alone selected, as
+#         the installer keeps a former choice, which installs its files
+#         alone
 #   zip   unpacked in a prefix of its own, its UseHandle.exe prints the line;
 #         a mingw-w64 CMake project, the package test's consumer, builds the
 #         client against the unpacked tree with find_package(Handle), through
@@ -15,7 +20,7 @@
 #         an installed tree (handle_use_package): its program without
 #         LD_LIBRARY_PATH, and clients through CMake, pkg-config and Meson
 # Its size is printed.
-# usage: cmake -DKIND=nsis|zip|tgz -DPACKAGES=build/packages -DSOURCE_DIR=... -DWORK_DIR=...
+# usage: cmake -DKIND=nsis|zip|tgz -DPACKAGES=build/packages -DSOURCE_DIR=... -DWORK_DIR=... -DBUILD_DIR=...
 #              [-DWINE_RUN=wine-run.sh] [-DREADELF=...] [-DOBJDUMP=...] ... (and what
 #              handle_configure_options and, for tgz, handle_use_package read) -P check_release.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -53,19 +58,39 @@ handle_expect_checksum("${package}")
 set(page "${SOURCE_DIR}/docs/packages.md")
 string(REGEX REPLACE "\\.(tar\\.gz|zip|exe)$" "" top "${name}")
 # Sets `var` to the package that the block of the page run by `block` names:
-# the first text in it that the regular expression `pattern` matches, which
-# must carry this package's version.
+# the first text in it that the regular expression `pattern` matches. The
+# page names the packages of its own version, which the commands run with
+# this package's name in place of.
 function(page_package block pattern var)
   handle_doc_block_run_by("${page}" "${block}" commands)
   string(REGEX MATCH "${pattern}" shown "${commands}")
   if(NOT shown)
     message(FATAL_ERROR "${page}: the block run by ${block} names no package ${pattern}:\n${commands}")
   endif()
-  string(REGEX MATCH "^Handle-[0-9]+\\.[0-9]+\\.[0-9]+-" version "${top}")
-  if(NOT shown MATCHES "^${version}")
-    message(FATAL_ERROR "${page}: the block run by ${block} names ${shown}, not a package of ${version}*")
-  endif()
   set(${var} "${shown}" PARENT_SCOPE)
+endfunction()
+
+# Fails unless the tree `tree` holds exactly the files of the whole install
+# of BUILD_DIR, and those in ARGN, the HandleFirewall package among them.
+function(expect_whole_install tree)
+  set(whole "${WORK_DIR}/whole-install")
+  file(REMOVE_RECURSE "${whole}")
+  handle_run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${whole}")
+  handle_files_of("${whole}" expected)
+  list(APPEND expected ${ARGN})
+  list(SORT expected)
+  handle_files_of("${tree}" files)
+  handle_firewall_package_files(firewall)
+  set(missing "${firewall}")
+  list(REMOVE_ITEM missing ${files})
+  if(missing)
+    message(FATAL_ERROR "${tree} lacks files of the HandleFirewall package: ${missing}")
+  endif()
+  if(NOT files STREQUAL expected)
+    message(FATAL_ERROR "${tree} holds\n  ${files}\nnot the whole install's\n  ${expected}")
+  endif()
+  list(LENGTH files count)
+  message(STATUS "${tree} holds the whole install, ${count} files")
 endfunction()
 
 if(KIND STREQUAL "tgz")
@@ -93,6 +118,7 @@ if(KIND STREQUAL "tgz")
   file(MAKE_DIRECTORY "${unpacked}")
   handle_run(${CMAKE_COMMAND} -E chdir "${unpacked}" ${CMAKE_COMMAND} -E tar xf "${package}")
   handle_expect_stripped("${unpacked}/${top}")
+  expect_whole_install("${unpacked}/${top}")
   handle_use_package("${unpacked}/${top}")
   return()
 endif()
@@ -113,6 +139,27 @@ function(expect_the_line program)
     message(FATAL_ERROR "${program}, on a clean machine:\n${out}${err}")
   endif()
   message(STATUS "${program}: ${out}")
+endfunction()
+# Sets `key_var` to the registry key under which the installer keeps its
+# components' choices, `var` to those that it records as installed.
+function(installer_components key_var var)
+  handle_run(${wine} reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" /s)
+  string(REPLACE "\r" "" out "${out}")
+  string(REGEX MATCHALL "\n(HKEY_LOCAL_MACHINE\\\\[^\n]*\\\\Components)\\\\([A-Za-z0-9_]+)\n +Installed +REG_DWORD +0x1\n"
+         records "${out}")
+  set(key "")
+  set(components "")
+  foreach(record IN LISTS records)
+    string(REGEX MATCH "\n(HKEY_LOCAL_MACHINE\\\\[^\n]*\\\\Components)\\\\([A-Za-z0-9_]+)\n" matched "${record}")
+    set(key "${CMAKE_MATCH_1}")
+    list(APPEND components "${CMAKE_MATCH_2}")
+  endforeach()
+  if(NOT key)
+    message(FATAL_ERROR "the registry records no component of the installer as installed:\n${out}")
+  endif()
+  string(REPLACE "HKEY_LOCAL_MACHINE\\" "HKLM\\" key "${key}")
+  set(${key_var} "${key}" PARENT_SCOPE)
+  set(${var} "${components}" PARENT_SCOPE)
 endfunction()
 # Makes the prefix.
 handle_run(${wine} cmd /c exit)
@@ -147,6 +194,20 @@ if(KIND STREQUAL "nsis")
   string(REPLACE "\\" "/" installed "${installed}")
   expect_the_line("${folder}\\bin\\UseHandle.exe")
   handle_expect_stripped("${installed}")
+  expect_whole_install("${installed}" Uninstall.exe)
+  # The installer keeps each component's choice in the registry, under the
+  # uninstall key of its installation: each, installed.
+  installer_components(key installed_components)
+  file(READ "${BUILD_DIR}/CPackConfig.cmake" config)
+  string(REGEX MATCH "\nset\\(CPACK_COMPONENTS_ALL \"([^\"]*)\"\\)" components "${config}")
+  set(components "${CMAKE_MATCH_1}")
+  list(SORT components)
+  list(SORT installed_components)
+  if(NOT components OR NOT installed_components STREQUAL components)
+    message(FATAL_ERROR "the installer recorded the components '${installed_components}' (${key}) as installed, "
+                        "not '${components}'")
+  endif()
+  message(STATUS "the installer installed its components ${installed_components}, each recorded under ${key}")
   # At once, as a script that goes on would see it, the folder must be gone.
   handle_run_doc_block("${page}" "release.nsis (uninstall)" "${download}" ${windows}
                        AFTER "if exist \"${folder}\\\" (echo the uninstall left its folder behind 1>&2& exit /b 1)")
@@ -155,10 +216,32 @@ if(KIND STREQUAL "nsis")
     message(FATAL_ERROR "uninstalling as docs/packages.md shows left ${installed}: ${left}")
   endif()
   message(STATUS "the uninstall had removed ${folder} when it returned")
+
+  # FirewallChecks alone: the installer starts from the choice that the
+  # registry keeps, as a silent install does too.
+  foreach(component IN LISTS components)
+    set(selected 0)
+    if(component STREQUAL "FirewallChecks")
+      set(selected 1)
+    endif()
+    handle_run(${wine} reg add "${key}\\${component}" /v Installed /t REG_DWORD /d ${selected} /f)
+  endforeach()
+  handle_run(${wine} "C:\\download\\${name}" /S "/D=C:\\FirewallChecks")
+  installer_components(key installed_components)
+  handle_files_of("${drive}/FirewallChecks" files)
+  handle_firewall_package_files(expected)
+  list(APPEND expected share/doc/Handle/LICENSE Uninstall.exe)
+  list(SORT expected)
+  if(NOT installed_components STREQUAL "FirewallChecks" OR NOT files STREQUAL expected)
+    message(FATAL_ERROR "the installer, with FirewallChecks alone selected, installed the components "
+                        "'${installed_components}' and\n  ${files}\nnot\n  ${expected}")
+  endif()
+  message(STATUS "with FirewallChecks alone selected, the installer installs the HandleFirewall package alone")
 elseif(KIND STREQUAL "zip")
   handle_run(${CMAKE_COMMAND} -E chdir "${drive}" ${CMAKE_COMMAND} -E tar xf "${package}")
   string(REGEX REPLACE "\\.zip$" "" top "${name}")
   handle_expect_stripped("${drive}/${top}")
+  expect_whole_install("${drive}/${top}")
   expect_the_line("C:\\${top}\\bin\\UseHandle.exe")
 
   # The consumer, built against the unpacked tree with find_package(Handle),

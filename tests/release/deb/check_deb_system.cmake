@@ -3,25 +3,31 @@
 #   system_base  makes a minimal system of this machine's Debian release with
 #                mmdebstrap, from the mirror that apt's own sources name, and
 #                packs it into BASE
-#   piuparts     piuparts installs the three packages into a copy of BASE,
+#   piuparts     piuparts installs the four packages into a copy of BASE,
 #                purges them and fails on anything left behind
-#   system       in another copy, apt installs what builds the consumers and
-#                sudo, then the packages as a user would, with the commands
-#                of docs/packages.md (sha256sum -c, sudo apt install
-#                ./PACKAGE.deb, the program), and in_system.sh checks them
-#                there: the program from PATH,
-#                the consumers through pkg-config and find_package, and
-#                nothing left after the purge
+#   system       in another copy, apt installs the checks' package alone, as
+#                a user would, with the commands of docs/packages.md
+#                (sha256sum -c, sudo apt install ./PACKAGE.deb), and
+#                in_system.sh checks there that a consumer's checks pass
+#                with nothing of the library on the system, and that its
+#                purge leaves nothing; then what builds the consumers, and all
+#                the packages with the page's commands, which in_system.sh
+#                checks there: the program from PATH, the consumers through
+#                pkg-config and find_package, and nothing left after the purge
+# The page names the packages of its version and architecture; the step runs
+# its commands with the names of the packages in PACKAGES.
 # A mirror that cannot be reached fails the step, with what apt's sources
 # name; the step never passes without it. Every mount (/proc, piuparts' own)
 # is made in a mount namespace of the step's own, so that none outlives it.
 # Needs root, as mmdebstrap's root mode, chroot and piuparts do.
 # usage: cmake -DSTEP=system_base|piuparts|system -DBASE=base.tar.gz -DWORK_DIR=... -DPACKAGES=...
 #              -DMMDEBSTRAP=... -DMMDEBSTRAP_HOOKS=... -DPIUPARTS=... -DUNSHARE=... -DSOURCE_DIR=...
-#              -DPROGRAM=UseHandle -DVERSION=1.2.0 -P check_deb_system.cmake
+#              -DSONAME=libhandle.so.1 -DPROGRAM=UseHandle -DVERSION=1.2.0 -P check_deb_system.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/common/process.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/common/regex_escape.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/doc_blocks.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/deb_packages.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 # The commands that mount, in a mount namespace that ends with them.
@@ -86,7 +92,34 @@ function(debian_mirror uri_var suite_var)
 endfunction()
 
 debian_mirror(mirror suite)
+# The four packages, by the names that their files begin with.
+handle_deb_names()
 file(GLOB debs LIST_DIRECTORIES false "${PACKAGES}/*.deb")
+set(found "")
+foreach(deb IN LISTS debs)
+  get_filename_component(file "${deb}" NAME)
+  string(REGEX REPLACE "_.*$" "" package "${file}")
+  list(APPEND found "${package}")
+  set(file_${package} "${file}")
+endforeach()
+list(SORT found)
+list(SORT deb_packages)
+if(NOT STEP STREQUAL "system_base" AND NOT found STREQUAL deb_packages)
+  message(FATAL_ERROR "expected Debian's packages ${deb_packages} in ${PACKAGES}, found: ${debs}")
+endif()
+
+# Sets `var` to the commands of the block of docs/packages.md run by
+# `block`, with the names of these packages where the page names a package
+# of its own version and architecture, PACKAGE_VERSION_ARCH.deb.
+function(page_commands block var)
+  handle_doc_block_run_by("${SOURCE_DIR}/docs/packages.md" "${block}" commands)
+  foreach(package IN LISTS deb_packages)
+    handle_regex_escape(package_regex "${package}")
+    string(REGEX REPLACE "(^|[ /])${package_regex}_[^_ \n]+_[^_ .\n]+\\.deb" "\\1${file_${package}}" commands
+                         "${commands}")
+  endforeach()
+  set(${var} "${commands}" PARENT_SCOPE)
+endfunction()
 
 if(STEP STREQUAL "system_base")
   # mmdebstrap packs the system itself, from a tree under its TMPDIR. Its
@@ -105,10 +138,6 @@ if(STEP STREQUAL "system_base")
   file(SIZE "${BASE}" size)
   message(STATUS "a minimal Debian ${suite}, packed: ${BASE}, ${size} bytes")
 elseif(STEP STREQUAL "piuparts")
-  list(LENGTH debs count)
-  if(NOT count EQUAL 3)
-    message(FATAL_ERROR "expected Debian's three packages in ${PACKAGES}, found: ${debs}")
-  endif()
   execute_process(COMMAND ${isolated} "${PIUPARTS}" "--tmpdir=${WORK_DIR}" "--basetgz=${BASE}"
                           "--distribution=${suite}" "--mirror=${mirror}" --no-upgrade-test
                           "--log-file=${WORK_DIR}/piuparts.log" ${debs}
@@ -129,11 +158,18 @@ elseif(STEP STREQUAL "system")
   file(MAKE_DIRECTORY "${inside}/debs")
   file(GLOB checksums LIST_DIRECTORIES false "${PACKAGES}/*.deb.sha256")
   file(COPY ${debs} ${checksums} DESTINATION "${inside}/debs")
-  # docs/packages.md's commands that check and install them, which
-  # in_system.sh runs as a user would, in the folder of the downloads.
-  handle_doc_block_run_by("${SOURCE_DIR}/docs/packages.md" "release.deb.system" commands)
+  # docs/packages.md's commands that check and install the checks' package
+  # alone, and then all of them, which in_system.sh runs as a user would, in
+  # the folder of the downloads.
+  page_commands("release.deb.system (firewall checks)" commands)
+  file(WRITE "${inside}/debs/page-commands-firewall.sh" "${commands}")
+  page_commands("release.deb.system (all)" commands)
   file(WRITE "${inside}/debs/page-commands.sh" "${commands}")
   file(COPY "${SOURCE_DIR}/tests/package/consumer" DESTINATION "${inside}")
+  # A user's project that calls the checks, on Account alone.
+  set(firewall_consumer "${SOURCE_DIR}/tests/package/firewall_consumer")
+  file(COPY "${firewall_consumer}/CMakeLists.txt" "${firewall_consumer}/account"
+       DESTINATION "${inside}/firewall_consumer")
   file(COPY "${SOURCE_DIR}/src/UseHandle.cpp" "${SOURCE_DIR}/tests/program/check_run.sh"
             "${CMAKE_CURRENT_LIST_DIR}/in_system.sh" DESTINATION "${inside}")
   # The host's name service, so that apt reaches the mirror from inside.
@@ -147,7 +183,7 @@ elseif(STEP STREQUAL "system")
   execute_process(COMMAND ${isolated} sh -c "root=$1 && shift && mount -t proc proc \"$root/proc\" && exec chroot \"$root\" \"$@\""
                           sh "${root}" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C
                           DEBIAN_FRONTEND=noninteractive HOME=/root sh /tmp/handle/in_system.sh "${PROGRAM}"
-                          "${wanted}"
+                          "${wanted}" "${firewall}" "lib${name}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   message(STATUS "in the clean system:\n${out}")
   if(NOT status EQUAL 0)

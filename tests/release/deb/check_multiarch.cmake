@@ -1,0 +1,126 @@
+# Builds a copy of the project for another architecture, with OTHER_TOOLCHAIN
+# (the 32-bit x86 one), as this tree makes Debian's packages, and makes its
+# packages; then, against this tree's packages in PACKAGES, fails unless
+# - each package of the library (Multi-Arch: same here) is there too, of the
+#   architecture whose multiarch folder the toolchain names, Multi-Arch: same;
+# - every file that both architectures' packages install at one path (the
+#   headers, the documentation) is the same bytes, or the same link, so that
+#   dpkg installs the two side by side;
+# - every other file is in the architecture's own folder, usr/lib/TUPLE/;
+# - a package of architecture all is the same bytes, whichever builds it.
+# Only the library, the program and the packages are built (BUILD_TESTING
+# off), with the tree's probe results.
+# usage: run by handle_add_build_test, with -DPACKAGES=... -DOTHER_TOOLCHAIN=... -DDPKG_DEB=...
+#        -DDPKG_ARCHITECTURE=... -DSONAME=... -DPROGRAM=... -DMULTIARCH=x86_64-linux-gnu
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scripts/copies.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/deb_packages.cmake")
+file(REMOVE_RECURSE "${WORK_DIR}")
+handle_deb_names()
+
+set(copy "${WORK_DIR}/sources")
+set(build "${WORK_DIR}/build")
+handle_copy_sources("${copy}")
+string(REPLACE "${SOURCE_DIR}/" "${copy}/" TOOLCHAIN "${OTHER_TOOLCHAIN}")
+handle_deb_package_options(deb_options)
+handle_build_copy("${copy}" "${build}" OPTIONS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_SHARED_LIBS=ON
+                                               -DBUILD_TESTING=OFF ${deb_options})
+handle_run(${CMAKE_COMMAND} -E chdir "${build}" ${CMAKE_CPACK_COMMAND} --config CPackConfig.cmake)
+# The multiarch tuple that the toolchain file states of its target.
+function(toolchain_tuple var)
+  include("${OTHER_TOOLCHAIN}")
+  set(${var} "${CMAKE_LIBRARY_ARCHITECTURE}" PARENT_SCOPE)
+endfunction()
+toolchain_tuple(other_tuple)
+if(NOT other_tuple OR other_tuple STREQUAL MULTIARCH)
+  message(FATAL_ERROR "${OTHER_TOOLCHAIN} builds for '${other_tuple}', not for another architecture than ${MULTIARCH}")
+endif()
+
+# Sets `${kind}_PACKAGE` to the package file of each package in `dir`.
+function(packages_in dir kind)
+  file(GLOB debs LIST_DIRECTORIES false "${dir}/*.deb")
+  foreach(deb IN LISTS debs)
+    handle_deb_field(package "${deb}" Package)
+    set(${kind}_${package} "${deb}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+packages_in("${PACKAGES}" this)
+packages_in("${build}/packages" other)
+
+set(failures "")
+set(compared 0)
+set(own 0)
+foreach(package IN LISTS deb_packages)
+  if(NOT DEFINED this_${package} OR NOT DEFINED other_${package})
+    string(APPEND failures "\n  ${package}: not made for both ${MULTIARCH} and ${other_tuple}")
+    continue()
+  endif()
+  handle_deb_field(architecture "${this_${package}}" Architecture)
+  handle_deb_field(multi_arch "${this_${package}}" Multi-Arch)
+  if(architecture STREQUAL "all")
+    file(SHA256 "${this_${package}}" this_sum)
+    file(SHA256 "${other_${package}}" other_sum)
+    if(NOT this_sum STREQUAL other_sum)
+      string(APPEND failures "\n  ${package}, of architecture all, is other bytes when built for ${other_tuple}")
+    endif()
+    message(STATUS "${package}: architecture all, the same bytes from both builds")
+    continue()
+  elseif(NOT multi_arch STREQUAL "same")
+    message(STATUS "${package}: Multi-Arch: ${multi_arch}, never installed beside another architecture's")
+    continue()
+  endif()
+
+  handle_deb_field(other_architecture "${other_${package}}" Architecture)
+  handle_deb_field(other_multi_arch "${other_${package}}" Multi-Arch)
+  handle_deb_multiarch(tuple "${other_architecture}")
+  if(NOT tuple STREQUAL other_tuple OR NOT other_multi_arch STREQUAL "same")
+    string(APPEND failures "\n  ${package} built for ${other_tuple} is of architecture ${other_architecture} "
+           "(${tuple}), Multi-Arch: ${other_multi_arch}")
+    continue()
+  endif()
+  foreach(kind this other)
+    set(tree_${kind} "${WORK_DIR}/${kind}/${package}")
+    file(MAKE_DIRECTORY "${tree_${kind}}")
+    handle_run("${DPKG_DEB}" -x "${${kind}_${package}}" "${tree_${kind}}")
+    handle_files_of("${tree_${kind}}" files_${kind})
+  endforeach()
+  set(this_own "usr/lib/${MULTIARCH}/")
+  set(other_own "usr/lib/${other_tuple}/")
+  foreach(kind this other)
+    foreach(file IN LISTS files_${kind})
+      if(file IN_LIST files_this AND file IN_LIST files_other)
+        if(kind STREQUAL "other")
+          continue()
+        endif()
+        foreach(side this other)
+          if(IS_SYMLINK "${tree_${side}}/${file}")
+            file(READ_SYMLINK "${tree_${side}}/${file}" content_${side})
+            set(content_${side} "a link to ${content_${side}}")
+          else()
+            file(SHA256 "${tree_${side}}/${file}" content_${side})
+          endif()
+        endforeach()
+        if(NOT content_this STREQUAL content_other)
+          string(APPEND failures "\n  ${package}: /${file} differs between ${architecture} and ${other_architecture}"
+                 " (${content_this}, ${content_other})")
+        endif()
+        math(EXPR compared "${compared} + 1")
+      else()
+        string(FIND "${file}" "${${kind}_own}" at)
+        if(NOT at EQUAL 0)
+          string(APPEND failures "\n  ${package}: /${file} is in one architecture's package alone, and not in "
+                 "its own folder /${${kind}_own}")
+        endif()
+        math(EXPR own "${own} + 1")
+      endif()
+    endforeach()
+  endforeach()
+  message(STATUS "${package}: ${architecture} and ${other_architecture}, Multi-Arch: same, compared")
+endforeach()
+if(failures)
+  message(FATAL_ERROR "the packages for ${MULTIARCH} and ${other_tuple} do not install side by side:${failures}")
+endif()
+if(compared EQUAL 0 OR own EQUAL 0)
+  message(FATAL_ERROR "no file was compared (${compared}) or found in an architecture's own folder (${own})")
+endif()
+message(STATUS "${compared} files that both architectures install are the same; ${own} are in their own folders")
