@@ -58,14 +58,17 @@ handle_expect_checksum("${package}")
 set(page "${SOURCE_DIR}/docs/packages.md")
 string(REGEX REPLACE "\\.(tar\\.gz|zip|exe)$" "" top "${name}")
 # Sets `var` to the package that the block of the page run by `block` names:
-# the first text in it that the regular expression `pattern` matches. The
-# page names the packages of its own version, which the commands run with
-# this package's name in place of.
+# the first text in it that the regular expression `pattern` matches, which
+# must carry this package's version.
 function(page_package block pattern var)
   handle_doc_block_run_by("${page}" "${block}" commands)
   string(REGEX MATCH "${pattern}" shown "${commands}")
   if(NOT shown)
     message(FATAL_ERROR "${page}: the block run by ${block} names no package ${pattern}:\n${commands}")
+  endif()
+  string(REGEX MATCH "^Handle-[0-9]+\\.[0-9]+\\.[0-9]+-" version "${top}")
+  if(NOT shown MATCHES "^${version}")
+    message(FATAL_ERROR "${page}: the block run by ${block} names ${shown}, not a package of ${version}*")
   endif()
   set(${var} "${shown}" PARENT_SCOPE)
 endfunction()

@@ -14,7 +14,7 @@
 #                the packages with the page's commands, which in_system.sh
 #                checks there: the program from PATH, the consumers through
 #                pkg-config and find_package, and nothing left after the purge
-# The page names the packages of its version and architecture; the step runs
+# The page names the packages of this version and architecture; the step runs
 # its commands with the names of the packages in PACKAGES.
 # A mirror that cannot be reached fails the step, with what apt's sources
 # name; the step never passes without it. Every mount (/proc, piuparts' own)
@@ -109,14 +109,21 @@ if(NOT STEP STREQUAL "system_base" AND NOT found STREQUAL deb_packages)
 endif()
 
 # Sets `var` to the commands of the block of docs/packages.md run by
-# `block`, with the names of these packages where the page names a package
-# of its own version and architecture, PACKAGE_VERSION_ARCH.deb.
+# `block`, and fails unless each package that they name is one of these, by
+# its file's name: the page shows the packages of this version.
 function(page_commands block var)
   handle_doc_block_run_by("${SOURCE_DIR}/docs/packages.md" "${block}" commands)
   foreach(package IN LISTS deb_packages)
     handle_regex_escape(package_regex "${package}")
-    string(REGEX REPLACE "(^|[ /])${package_regex}_[^_ \n]+_[^_ .\n]+\\.deb" "\\1${file_${package}}" commands
-                         "${commands}")
+    string(REGEX MATCHALL "(^|[ /])${package_regex}_[^_ \n]+_[^_ .\n]+\\.deb" named "${commands}")
+    list(TRANSFORM named REPLACE "^[ /]" "")
+    list(REMOVE_DUPLICATES named)
+    foreach(file IN LISTS named)
+      if(NOT file STREQUAL file_${package})
+        message(FATAL_ERROR "docs/packages.md's block run by ${block} names ${file}, not this build's "
+                            "${file_${package}}")
+      endif()
+    endforeach()
   endforeach()
   set(${var} "${commands}" PARENT_SCOPE)
 endfunction()
