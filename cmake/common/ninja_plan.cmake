@@ -1,5 +1,5 @@
-# What Ninja would do in a build tree, for the scripts that check what a
-# change rebuilds; include() it.
+# What Ninja would do in a build tree, and what it knows of what each object
+# includes, for the scripts that check what a change rebuilds; include() it.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/process.cmake")
 
@@ -14,4 +14,34 @@ function(handle_ninja_plan ninja build units_var plan_var)
   list(TRANSFORM steps REPLACE "^.*\\.dir/(.*)\\.o$" "\\1")
   set(${units_var} "${steps}" PARENT_SCOPE)
   set(${plan_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# Sets `var` to Ninja's record of the dependencies in the build tree `build`:
+# for each object, "OBJECT=FILE|FILE|...", its source first, each file
+# absolute. Given OBJECTS, of those alone, read with the build file FILE.
+function(handle_ninja_dependencies ninja build var)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "FILE" "OBJECTS")
+  set(options "")
+  if(arg_FILE)
+    set(options -f "${arg_FILE}")
+  endif()
+  handle_run("${ninja}" -C "${build}" ${options} -t deps ${arg_OBJECTS})
+  set(records "")
+  string(REGEX MATCHALL "[^\n]+" lines "${out}")
+  set(record "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ ].*): #deps")
+      if(record)
+        list(APPEND records "${record}")
+      endif()
+      set(record "${CMAKE_MATCH_1}=")
+    elseif(line MATCHES "^    (.+)$")
+      get_filename_component(file "${CMAKE_MATCH_1}" ABSOLUTE BASE_DIR "${build}")
+      string(APPEND record "${file}|")
+    endif()
+  endforeach()
+  if(record)
+    list(APPEND records "${record}")
+  endif()
+  set(${var} "${records}" PARENT_SCOPE)
 endfunction()

@@ -44,27 +44,40 @@ function(handle_firewall_register_rebuilds)
   endif()
   list(JOIN units "$<SEMICOLON>" units)
   list(JOIN fw_clients "$<SEMICOLON>" client_list)
-  # Ninja's record of what this build's objects include, where it keeps one.
-  set(deps "")
+  # Ninja's record of what this build's objects include, where it keeps one,
+  # read by a test of its own that builds in the tree, so that the check,
+  # which builds elsewhere, runs beside the tests that build there.
+  set(ninja_file "")
   if(CMAKE_GENERATOR STREQUAL "Ninja")
-    set(deps "-DNINJA_FILE=build.ninja")
+    set(ninja_file build.ninja)
   elseif(CMAKE_GENERATOR STREQUAL "Ninja Multi-Config")
-    set(deps "-DNINJA_FILE=build-$<CONFIG>.ninja")
+    set(ninja_file "build-$<CONFIG>.ninja")
   endif()
-  if(deps)
+  set(dependencies "")
+  if(ninja_file)
     set(objects "$<TARGET_OBJECTS:${arg_TARGET}>")
     if(fw_source_kind STREQUAL "unit")
       handle_firewall_source_object(object)
       set(objects "$<FILTER:${objects},INCLUDE,${object}>")
     endif()
-    list(APPEND deps "-DOBJECTS=${objects}$<SEMICOLON>$<TARGET_OBJECTS:${fw_id}_client>")
+    set(dependencies "${fw_work}/rebuilds-dependencies-$<CONFIG>.txt")
+    handle_firewall_test(rebuilds NAME rebuilds.dependencies LOCK
+      COMMAND ${CMAKE_COMMAND} "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DCONFIG=$<CONFIG>"
+              "-DBUILD=${arg_TARGET}$<SEMICOLON>${fw_id}_client" "-DNINJA=${fw_tool_ninja}" "-DNINJA_FILE=${ninja_file}"
+              "-DOBJECTS=${objects}$<SEMICOLON>$<TARGET_OBJECTS:${fw_id}_client>" "-DOUT=${dependencies}"
+              -P "${fw_scripts}/record_dependencies.cmake")
+    set_tests_properties(${fw_prefix}.rebuilds.dependencies PROPERTIES FIXTURES_SETUP ${fw_id}_dependencies)
+    set(dependencies "-DDEPENDENCIES=${dependencies}")
   endif()
-  handle_firewall_test(rebuilds LOCK
-    COMMAND ${CMAKE_COMMAND} "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DCONFIG=$<CONFIG>"
-            "-DBUILD=${arg_TARGET}$<SEMICOLON>${fw_id}_client" "-DWORK_DIR=${fw_work}/rebuilds"
+  handle_firewall_test(rebuilds
+    COMMAND ${CMAKE_COMMAND} "-DCONFIG=$<CONFIG>" "-DWORK_DIR=${fw_work}/rebuilds"
             "-DNINJA=${fw_tool_ninja}" "-DCXX=${CMAKE_CXX_COMPILER}" "-DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}"
             "-DROOT=${CMAKE_SOURCE_DIR}" "-DBINARY_ROOT=${CMAKE_BINARY_DIR}" "-DUNITS=${units}"
             "-DCLIENTS=${client_list}" "-DHEADER=${arg_HEADER}" "-DSOURCE=${arg_SOURCE}" "-DRECORD=${arg_RECORD}"
-            "-DSETTINGS=${fw_work}/rebuilds-$<CONFIG>-CXX.cmake" ${deps} -P "${fw_scripts}/check_rebuilds.cmake")
+            "-DSETTINGS=${fw_work}/rebuilds-$<CONFIG>-CXX.cmake" ${dependencies}
+            -P "${fw_scripts}/check_rebuilds.cmake")
+  if(ninja_file)
+    set_tests_properties(${fw_prefix}.rebuilds PROPERTIES FIXTURES_REQUIRED ${fw_id}_dependencies)
+  endif()
 endfunction()
 handle_firewall_define_check(rebuilds)

@@ -1,13 +1,11 @@
 # What a change of the record rebuilds, in a copy of the sources, never the
 # real ones: the units UNITS of the library and the clients CLIENTS, each
 # compiled with Ninja with the settings that SETTINGS says it has in the
-# build (BUILD, the library and the clients' targets, are built there first,
-# so that what the build generates exists). The files that they include from
-# the sources (ROOT, less BINARY_ROOT, whose generated headers stay where
-# they are) are copied, as Ninja's record of their dependencies names them:
-# the build's own record of OBJECTS, the library's and the clients' objects,
-# where the build is Ninja's (NINJA_FILE, its build file), or else that of a
-# first build of them where they are;
+# build, whose generated headers it reads where they are. The files that
+# they include from the sources (ROOT, less BINARY_ROOT) are copied, as
+# Ninja's record of their dependencies names them: the build's own, which
+# DEPENDENCIES holds (record_dependencies.cmake) where the build is Ninja's,
+# or else that of a first build of them where they are;
 # then the record RECORD is changed where the copy of SOURCE (a unit, or a
 # header) defines it, its fields reordered and then one added
 # (record_layout.cmake), and after each change Ninja's dry run must compile
@@ -16,11 +14,10 @@
 # every client.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
-handle_script_arguments(REQUIRED BUILD_DIR CONFIG BUILD WORK_DIR NINJA CXX ROOT BINARY_ROOT UNITS CLIENTS HEADER SOURCE RECORD SETTINGS OPTIONAL TOOLCHAIN NINJA_FILE OBJECTS)
-include("${CMAKE_CURRENT_LIST_DIR}/../../common/build_step.cmake")
+handle_script_arguments(REQUIRED CONFIG WORK_DIR NINJA CXX ROOT BINARY_ROOT UNITS CLIENTS HEADER SOURCE RECORD SETTINGS
+                        OPTIONAL TOOLCHAIN DEPENDENCIES)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/ninja_plan.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_layout.cmake")
-handle_build_targets(${BUILD})
 include("${SETTINGS}")
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(copy "${WORK_DIR}/sources")
@@ -60,47 +57,13 @@ add_library(clients OBJECT [==[${clients}]==])
   handle_run("${NINJA}" -C "${dir}/build")
 endfunction()
 
-# Sets `var` to Ninja's record of the dependencies in the build tree `build`
-# (of the objects in ARGN, read with the build file NINJA_FILE, or of all):
-# for each object, "OBJECT=FILE|FILE|...", its source first.
-function(dependencies build var)
-  set(options "")
-  if(ARGN)
-    set(options -f "${NINJA_FILE}")
-  endif()
-  handle_run("${NINJA}" -C "${build}" ${options} -t deps ${ARGN})
-  set(records "")
-  string(REGEX MATCHALL "[^\n]+" lines "${out}")
-  set(record "")
-  foreach(line IN LISTS lines)
-    if(line MATCHES "^([^ ].*): #deps")
-      if(record)
-        list(APPEND records "${record}")
-      endif()
-      set(record "${CMAKE_MATCH_1}=")
-    elseif(line MATCHES "^    (.+)$")
-      get_filename_component(file "${CMAKE_MATCH_1}" ABSOLUTE BASE_DIR "${build}")
-      string(APPEND record "${file}|")
-    endif()
-  endforeach()
-  if(record)
-    list(APPEND records "${record}")
-  endif()
-  set(${var} "${records}" PARENT_SCOPE)
-endfunction()
-
 # The files of the sources that the units and the clients include.
-if(NINJA_FILE)
-  set(objects "")
-  foreach(object IN LISTS OBJECTS)
-    file(RELATIVE_PATH object "${BUILD_DIR}" "${object}")
-    list(APPEND objects "${object}")
-  endforeach()
-  dependencies("${BUILD_DIR}" records ${objects})
+if(DEPENDENCIES)
+  file(STRINGS "${DEPENDENCIES}" records)
 else()
   build_project("${WORK_DIR}/first" "${UNITS}" "${CLIENTS}" "${unit_INCLUDE_DIRECTORIES}"
                 "${client_INCLUDE_DIRECTORIES}")
-  dependencies("${WORK_DIR}/first/build" records)
+  handle_ninja_dependencies("${NINJA}" "${WORK_DIR}/first/build" records)
 endif()
 set(files ${UNITS} ${CLIENTS} "${HEADER}" "${SOURCE}")
 foreach(record IN LISTS records)
@@ -152,7 +115,7 @@ set(build "${WORK_DIR}/second/build")
 
 # The objects of the copy: the clients', and those of the units that read
 # the file that defines the record, or the header.
-dependencies("${build}" records)
+handle_ninja_dependencies("${NINJA}" "${build}" records)
 set(client_objects "")
 set(record_readers "")
 set(header_readers "")
