@@ -114,8 +114,9 @@ Each is named as ``DISABLE`` names it; a check of several tests names them.
   order. Reads the record. Needs the compiler. Since 1.2.0.
 ``rebuilds``
   In a copy of the sources, a change of the record compiles again the units
-  that include ``SOURCE`` and no client. Reads the record. Needs Ninja.
-  Since 1.2.0.
+  that include ``SOURCE`` and no client; in a Ninja build, with
+  ``rebuilds.dependencies``, which reads the build's record of what its
+  objects include (since 1.3.0). Reads the record. Needs Ninja. Since 1.2.0.
 ``exports``
   A shared library exports exactly the operations that the header marks,
   and no function of the class's units besides. Needs ``nm`` (a DLL:
