@@ -104,11 +104,15 @@ for run in $(seq 1 "$RUNS"); do
 
     ninja -C "$build" -t clean >/dev/null
     ninja -C "$build" -j "$JOBS" >/dev/null
-    # The checks: each test's name less firewall.CLASS.
-    checks=$(ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: firewall\.[^.]*\.\(.*\)$/\1/p' | sort -u)
+    # The checks: each test's name less firewall.CLASS, in the order in which
+    # the calls register them, each run alone: a test that another needs
+    # first (rebuilds.dependencies, for rebuilds) runs, and is timed, as a
+    # check of its own, just before it, and is not run again with it (-FA).
+    checks=$(ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: firewall\.[^.]*\.\(.*\)$/\1/p' |
+      awk '!seen[$0]++')
     for check in $checks; do
       run_timed "$project/check-$check.log" ctest --test-dir "$build" -j "$JOBS" --no-tests=error \
-        --output-on-failure -R "^firewall\.[^.]*\.${check//./\\.}\$"
+        --output-on-failure -FA '.*' -R "^firewall\.[^.]*\.${check//./\\.}\$"
       tests=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$project/check-$check.log")
       echo "$run,$n,$check,$tests,$timed" >>"$out/checks.csv"
     done
