@@ -14,7 +14,11 @@
 # against in its place.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
-handle_script_arguments(REQUIRED BUILD_DIR CONFIG PROGRAM FORMAT WORK_DIR OPTIONAL BUILD LIBRARY LOADED EMULATOR RUN READ NOT_READ)
+handle_script_arguments(REQUIRED PROGRAM FORMAT WORK_DIR OPTIONAL BUILD_DIR CONFIG BUILD LIBRARY LOADED EMULATOR RUN READ NOT_READ)
+# A program run as it stands, as CI's swaps run them, needs no build tree.
+if((BUILD OR READ) AND NOT DEFINED BUILD_DIR)
+  message(FATAL_ERROR "check_layout.cmake needs BUILD_DIR, the build tree, to build BUILD or to read READ")
+endif()
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/build_step.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/regex_escape.cmake")
 if(BUILD)
