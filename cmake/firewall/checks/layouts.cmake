@@ -35,11 +35,11 @@ endfunction()
 # built from its units with the fields of RECORD laid out as LAYOUT
 # (record_layout.cmake), in a folder of its own, under the same name as
 # TARGET; and for a static one, the checking program linked with it. Where
-# SOURCE is a unit of TARGET, its variant takes the place of the real one. Where SOURCE is a header, every unit is compiled against its
-# variant: the units, and the headers of their folders and of SOURCE's, are
-# copied into the layout's folder, where their quoted includes find the
-# copies first, and an include folder that holds SOURCE is searched, first,
-# in the copy. A second build of those units through the preprocessor then
+# SOURCE is a unit of TARGET, its variant takes the place of the real one.
+# Where SOURCE is a header, every unit is compiled against its variant: the
+# units, and the headers of their folders and of SOURCE's, are copied into
+# the layout's folder, where their quoted includes find the copies first,
+# and an include folder that holds SOURCE is searched, first, in the copy. A second build of those units through the preprocessor then
 # shows that none of them read SOURCE itself (check_layout.cmake).
 function(handle_firewall_layout layout type)
   set(dir "${fw_work}/layout-${layout}")

@@ -26,7 +26,7 @@ function(handle_firewall_probe check text)
   if(arg_FAILS_WITH)
     set(fails FAILS_WITH "${arg_FAILS_WITH}")
   endif()
-  handle_firewall_build_command(build)
+  handle_build_command(build "${CMAKE_GENERATOR}" "${CMAKE_MAKE_PROGRAM}" "${CMAKE_BINARY_DIR}" "$<CONFIG>")
   handle_firewall_test(${check} NAME ${name} LOCK ${fails} COMMAND ${build} ${fw_id}_${name})
 endfunction()
 

@@ -17,6 +17,7 @@
 #   fw_header_text_target the target whose object is the header, preprocessed
 #   fw_layouts            the layouts of the record that are built
 include_guard(GLOBAL)
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/build_step.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/regex_escape.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/record.cmake")
 
@@ -111,20 +112,6 @@ function(handle_firewall_source_object var)
   handle_regex_escape(object "/${object}${CMAKE_CXX_OUTPUT_EXTENSION}")
   string(REPLACE "," "$<COMMA>" object "${object}")
   set(${var} "${object}$" PARENT_SCOPE)
-endfunction()
-
-# Sets `var` to the command that builds, in this build tree, the targets
-# that follow it: the tree's Ninja itself, where it is Ninja's, since cmake
-# --build, which would run it, costs as much again as a build that has
-# little to do.
-function(handle_firewall_build_command var)
-  if(CMAKE_GENERATOR STREQUAL "Ninja")
-    set(${var} "${CMAKE_MAKE_PROGRAM}" -C "${CMAKE_BINARY_DIR}" PARENT_SCOPE)
-  elseif(CMAKE_GENERATOR STREQUAL "Ninja Multi-Config")
-    set(${var} "${CMAKE_MAKE_PROGRAM}" -C "${CMAKE_BINARY_DIR}" -f "build-$<CONFIG>.ninja" PARENT_SCOPE)
-  else()
-    set(${var} ${CMAKE_COMMAND} --build "${CMAKE_BINARY_DIR}" --config $<CONFIG> --target PARENT_SCOPE)
-  endif()
 endfunction()
 
 # Registers the test FW_PREFIX.NAME (NAME, or `check`) of the check `check`,
