@@ -1,11 +1,15 @@
 # Runs ThreadedLives THREADS LIVES and passes when it exits 0 with nothing on
 # standard error: every thread read back what its own Handle held, and no
-# sanitizer reported a race. With OUTPUT=ON it also checks what the guide
-# (docs/apply.md) says of standard output when cleanups run in several threads
-# at once: it holds every text "Deleting smile..." whole, THREADS * LIVES of
-# them, and as many line ends, and nothing else; a thread writes its text
-# before its line end, so no line end comes before as many texts as line ends
-# so far. A text may follow another before its line end: lines may interleave.
+# sanitizer reported a race. With OUTPUT=ON it checks what the guide
+# (docs/apply.md) says of what cleanups in several threads at once write, in
+# two ways. ThreadedLives runs with --check-writes: its WriteRecorder sees
+# each write that each cleanup makes to std::cout's stream buffer, and fails
+# a cleanup whose text "Deleting smile..." is not within one write, whatever
+# the threads' order. And standard output, read here, holds every text whole,
+# THREADS * LIVES of them, and as many line ends, and nothing else; a thread
+# writes its text before its line end, so no line end comes before as many
+# texts as line ends so far. A text may follow another before its line end:
+# lines may interleave.
 #
 # usage: cmake -DTHREADS=N -DLIVES=N [-DOUTPUT=ON] -DRUN=... -P check_threaded_lives.cmake
 #   RUN      ThreadedLives, after its emulator, if any, as a list
@@ -15,7 +19,11 @@ if(NOT RUN OR NOT THREADS MATCHES "^[1-9][0-9]*$" OR NOT LIVES MATCHES "^[1-9][0
   message(FATAL_ERROR "usage: cmake -DTHREADS=N -DLIVES=N [-DOUTPUT=ON] -DRUN=... -P check_threaded_lives.cmake")
 endif()
 
-execute_process(COMMAND ${RUN} ${THREADS} ${LIVES} RESULT_VARIABLE status OUTPUT_VARIABLE out
+set(arguments ${THREADS} ${LIVES})
+if(OUTPUT)
+  list(APPEND arguments --check-writes)
+endif()
+execute_process(COMMAND ${RUN} ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
 if(NOT status STREQUAL "0" OR NOT err STREQUAL "")
   message(FATAL_ERROR "${THREADS} threads of ${LIVES} lives each: status ${status}, expected 0 "
@@ -25,6 +33,7 @@ message(STATUS "${THREADS} threads of ${LIVES} lives each: status 0, nothing on 
 if(NOT OUTPUT)
   return()
 endif()
+message(STATUS "each cleanup wrote its text in one write, whole, and then its line end")
 
 # Reads the output a token at a time: a whole text, a line end (LF), or any
 # other single character, which fails the check. A ';' would split the list
