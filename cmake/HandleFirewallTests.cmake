@@ -150,7 +150,8 @@ function(handle_add_firewall_tests)
   endif()
   foreach(keyword CLASS RECORD)
     string(REGEX REPLACE "^::" "" arg_${keyword} "${arg_${keyword}}")
-    if(NOT arg_${keyword} MATCHES "^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$")
+    handle_firewall_is_class_name("${arg_${keyword}}" named)
+    if(NOT named)
       message(FATAL_ERROR "${fw}: ${keyword} '${arg_${keyword}}' is not the name of a class")
     endif()
   endforeach()
@@ -195,30 +196,31 @@ function(handle_add_firewall_tests)
   set(fw_work "${CMAKE_CURRENT_BINARY_DIR}/${fw_id}")
   get_property(checks GLOBAL PROPERTY HANDLE_FIREWALL_CHECKS)
   handle_firewall_disabled("${checks}")
-  handle_firewall_units(${arg_TARGET} fw_units fw_generated_units)
+  get_filename_component(extension "${arg_SOURCE}" LAST_EXT)
+  string(REGEX REPLACE "^\\." "" extension "${extension}")
   set(fw_source_kind header)
-  if(arg_SOURCE IN_LIST fw_units)
+  if(extension IN_LIST CMAKE_CXX_SOURCE_FILE_EXTENSIONS)
     set(fw_source_kind unit)
   endif()
 
-  # The record's fields, read now, only for the checks that lay it out
-  # otherwise: a record that cannot be read stops the configuration there,
-  # and nowhere else.
-  set(fw_field handle_firewall_field)
-  set(fw_layouts "")
-  if(NOT DEFINED fw_disabled_layouts OR NOT DEFINED fw_disabled_rebuilds)
-    handle_firewall_record_fields("${arg_SOURCE}" "${arg_RECORD}" fields)
-    list(GET fields 0 fw_field)
+  # The checks compile, preprocess and link as the build does, with the
+  # commands that its Ninja holds.
+  handle_ninja_file(fw_ninja_file "${CMAKE_GENERATOR}" "$<CONFIG>")
+  if(NOT fw_ninja_file)
+    message(FATAL_ERROR "${fw}: the checks build as the build does, with the commands of a Ninja build tree: "
+                        "configure with -G Ninja or -G \"Ninja Multi-Config\", not ${CMAKE_GENERATOR}")
   endif()
-  if(NOT DEFINED fw_disabled_layouts)
-    handle_record_layouts(fw_layouts)
+  handle_record_layouts(fw_layouts)
+  if(DEFINED fw_disabled_layouts)
+    set(fw_layouts "")
   endif()
 
-  # What several checks build: the header through the preprocessor, and the
+  # What several checks use: the probes of the class's header, and the
   # checking program, compiled once against the interface.
-  handle_firewall_preprocessed("${arg_HEADER}" fw_header_text_target)
+  handle_firewall_claims(fw_claims)
+  handle_firewall_add_probes("${fw_claims}")
   add_library(${fw_id}_client OBJECT ${fw_clients})
-  handle_firewall_compile_against(${arg_TARGET} ${fw_id}_client)
+  target_link_libraries(${fw_id}_client PRIVATE ${arg_TARGET})
   add_executable(${fw_id}_checking_program)
   target_link_libraries(${fw_id}_checking_program PRIVATE ${fw_id}_client ${arg_TARGET})
 

@@ -1,16 +1,21 @@
 # Calls of handle_add_firewall_tests() that are wrong, each in a project of
 # its own, on a table: each must stop the configuration with its own clear
 # message, and a correct call, the control, must configure.
-# usage: cmake -DWORK_DIR=... [-DGENERATOR=...] -P check_bad_calls.cmake
+# usage: cmake -DWORK_DIR=... -P check_bad_calls.cmake
 cmake_minimum_required(VERSION 3.25)
 set(module "${CMAKE_CURRENT_LIST_DIR}/../../cmake/HandleFirewallTests.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(failures "")
 
 # Configures a project whose call takes the arguments `call`, after `setup`,
-# with the languages `languages`: its configuration must fail with a message
-# that matches `wanted`, or, where `wanted` is empty, succeed.
+# with the languages `languages`, with Ninja or with the generator that
+# follows `wanted`: its configuration must fail with a message that matches
+# `wanted`, or, where `wanted` is empty, succeed.
 function(bad_call id languages setup call wanted)
+  set(generator Ninja)
+  if(ARGC GREATER 5)
+    set(generator "${ARGV5}")
+  endif()
   set(dir "${WORK_DIR}/${id}")
   file(WRITE "${dir}/widget.h" "struct WidgetRecord;\nclass Widget { WidgetRecord* record; };\n")
   file(WRITE "${dir}/widget.cpp" "#include \"widget.h\"\nstruct WidgetRecord { int width; };\n")
@@ -21,7 +26,7 @@ include(\"${module}\")
 ${setup}
 handle_add_firewall_tests(${call})
 ")
-  execute_process(COMMAND ${CMAKE_COMMAND} -S "${dir}" -B "${dir}/build" RESULT_VARIABLE status
+  execute_process(COMMAND ${CMAKE_COMMAND} -G "${generator}" -S "${dir}" -B "${dir}/build" RESULT_VARIABLE status
                   OUTPUT_VARIABLE out ERROR_VARIABLE err)
   string(REGEX REPLACE "[ \t\r\n]+" " " said "${err}")
   if(wanted STREQUAL "" AND NOT status EQUAL 0)
@@ -42,7 +47,7 @@ set(good "TARGET widget CLASS Widget RECORD WidgetRecord HEADER widget.h SOURCE 
 string(REPLACE "RECORD WidgetRecord " "" no_record "${good}")
 string(REPLACE "HEADER widget.h" "HEADER widget.hpp" no_header "${good}")
 string(REPLACE "COPY SHARED" "COPY SHALLOW" bad_copy "${good}")
-string(REPLACE "CLASS Widget " "CLASS Widget<int> " bad_class "${good}")
+string(REPLACE "CLASS Widget " "CLASS Widget<int " bad_class "${good}")
 string(REPLACE "TARGET widget" "TARGET program" program "${good}")
 
 # Columns: id, the project's languages, what comes before the call, the
@@ -55,7 +60,9 @@ bad_call(target-missing NONE "" "${good}" "TARGET widget is no target")
 bad_call(target-no-library NONE "add_custom_target(program)" "${program}"
          "TARGET program is a UTILITY, not a static or shared library")
 bad_call(copy-unknown NONE "" "${bad_copy}" "COPY is DELETED, DEFINED or SHARED, not 'SHALLOW'")
-bad_call(class-no-name NONE "" "${bad_class}" "CLASS 'Widget<int>' is not the name of a class")
+bad_call(class-no-name NONE "" "${bad_class}" "CLASS 'Widget<int' is not the name of a class")
+bad_call(generator-not-ninja CXX "${library}" "${good}" "with the commands of a Ninja build tree: configure with -G Ninja"
+         "Unix Makefiles")
 bad_call(disable-unknown CXX "${library}" "${good} DISABLE layout \"no such check\""
          "DISABLE takes pairs CHECK \"why\".*'layout' 'no such check'")
 bad_call(disable-no-reason CXX "${library}" "${good} DISABLE layouts" "DISABLE takes pairs CHECK \"why\".*'layouts' ''")

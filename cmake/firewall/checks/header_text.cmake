@@ -5,9 +5,15 @@ include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/registry.cmake")
 
 function(handle_firewall_register_header_text)
-  handle_firewall_test(header_text LOCK
-    COMMAND ${CMAKE_COMMAND} "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DCONFIG=$<CONFIG>" "-DTARGET=${fw_header_text_target}"
-            "-DPREPROCESSED=$<TARGET_OBJECTS:${fw_header_text_target}>" "-DHEADER=${arg_HEADER}"
-            "-DCLASS=${arg_CLASS}" "-DRECORD=${arg_RECORD}" -P "${fw_scripts}/check_header_text.cmake")
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang|AppleClang)$" AND NOT DEFINED fw_disabled_header_text)
+    message(FATAL_ERROR "handle_add_firewall_tests: ${fw_prefix}.header_text reads the header through the "
+                        "preprocessor of g++ or clang, not of ${CMAKE_CXX_COMPILER_ID}: switch it off with "
+                        "DISABLE header_text \"why\"")
+  endif()
+  handle_firewall_test(header_text
+    COMMAND ${CMAKE_COMMAND} "-DTEST=${fw_prefix}.header_text" "-DPREPROCESSED=${fw_work}/probes/header.ii"
+            "-DHEADER=${arg_HEADER}" "-DCLASS=${arg_CLASS}" "-DRECORD=${arg_RECORD}"
+            -P "${fw_scripts}/check_header_text.cmake")
+  set_tests_properties(${fw_prefix}.header_text PROPERTIES FIXTURES_REQUIRED ${fw_id}_probes)
 endfunction()
 handle_firewall_define_check(header_text)

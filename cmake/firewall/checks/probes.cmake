@@ -1,205 +1,136 @@
-# The probes: units that include the header alone, as a client does, and
-# must compile, or must not and fail for the reason given. The record is
-# named in each as the argument of an explicit instantiation, where access is
-# not checked: a private nested record fails a probe only by being defined
-# or complete, never by being private. include() it.
+# The probes: what a client's compiler says of the class's header. One unit
+# that includes the header alone, as a client does, states every claim of
+# these checks as a static_assert that names its test
+# (probes/probe_text.cmake); the test PREFIX.probes writes it from the header
+# as the preprocessor reads it and compiles it once, with the command of a
+# client's unit that the build holds, and each claim's test reads its
+# verdict. include() it.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/registry.cmake")
 
-# Registers the check `check` (test NAME, or `check`): the unit `text`,
-# compiled against TARGET's interface alone by building its target, which
-# the build leaves out, with the further compiler OPTIONS; with FAILS_WITH,
-# it must fail with a message that matches the regular expression, else it
-# must compile.
-function(handle_firewall_probe check text)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "NAME;FAILS_WITH" "OPTIONS")
-  set(name "${check}")
-  if(arg_NAME)
-    set(name "${arg_NAME}")
+# Sets `var` to the claims that the probes judge for this call: those of the
+# checks that are not switched off, and COPY's.
+function(handle_firewall_claims var)
+  set(claims "")
+  foreach(check IN ITEMS header_alone record_size_hidden record_fields_hidden one_pointer no_incomplete_delete)
+    if(NOT DEFINED fw_disabled_${check})
+      list(APPEND claims ${check})
+    endif()
+  endforeach()
+  if(NOT DEFINED fw_disabled_copies AND arg_COPY MATCHES "^(DELETED|DEFINED)$")
+    string(TOLOWER "${arg_COPY}" copy)
+    list(APPEND claims copy_construction_${copy} copy_assignment_${copy})
   endif()
-  file(CONFIGURE OUTPUT "${fw_work}/probes/${name}.cpp" CONTENT "${text}" @ONLY)
-  add_library(${fw_id}_${name} OBJECT EXCLUDE_FROM_ALL "${fw_work}/probes/${name}.cpp")
-  handle_firewall_compile_against(${arg_TARGET} ${fw_id}_${name})
-  target_compile_options(${fw_id}_${name} PRIVATE ${arg_OPTIONS})
-  handle_firewall_quiet_analysis(${fw_id}_${name})
-  set(fails "")
-  if(arg_FAILS_WITH)
-    set(fails FAILS_WITH "${arg_FAILS_WITH}")
-  endif()
-  handle_build_command(build "${CMAKE_GENERATOR}" "${CMAKE_MAKE_PROGRAM}" "${CMAKE_BINARY_DIR}" "$<CONFIG>")
-  handle_firewall_test(${check} NAME ${name} LOCK ${fails} COMMAND ${build} ${fw_id}_${name})
+  set(${var} "${claims}" PARENT_SCOPE)
 endfunction()
 
-# The compiler's message where a probe names the record's size or a field,
-# not what the build prints of the probe's name.
-macro(handle_firewall_incomplete var)
-  handle_regex_escape(${var} "${arg_RECORD}")
-  set(${var} "error: [^\n]*incomplete type '(const )?(struct |class )?(::)?([A-Za-z_][A-Za-z0-9_]*::)*${${var}}'")
-endmacro()
+# Adds the target FW_ID_client_unit, which the build leaves out, whose one
+# unit includes HEADER alone and is compiled as a client of TARGET is, with
+# what TARGET gives those that link it; its command, as the build holds it,
+# compiles every probe. Adds the test FW_PREFIX.probes, which judges the
+# claims `claims` and writes the header as a client's preprocessor reads it,
+# the fixture of the tests that read them; none where there is nothing to
+# judge.
+function(handle_firewall_add_probes claims)
+  set(unit "${fw_work}/client/header.cpp")
+  file(CONFIGURE OUTPUT "${unit}" CONTENT "#include \"${arg_HEADER}\"\n" @ONLY)
+  add_library(${fw_id}_client_unit OBJECT EXCLUDE_FROM_ALL "${unit}")
+  target_link_libraries(${fw_id}_client_unit PRIVATE ${arg_TARGET})
+  handle_firewall_quiet_analysis(${fw_id}_client_unit)
+  if(NOT claims AND DEFINED fw_disabled_header_text)
+    return()
+  endif()
+  set(delete_warning "")
+  if("no_incomplete_delete" IN_LIST claims)
+    handle_firewall_delete_warning(delete_warning)
+  endif()
+  list(JOIN claims "$<SEMICOLON>" claim_list)
+  set(name "${fw_prefix}.probes")
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} "-DPREFIX=${fw_prefix}" "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DNINJA=${CMAKE_MAKE_PROGRAM}"
+            "-DNINJA_FILE=${fw_ninja_file}" "-DOBJECT=$<TARGET_OBJECTS:${fw_id}_client_unit>" "-DHEADER=${arg_HEADER}"
+            "-DCLASS=${arg_CLASS}" "-DRECORD=${arg_RECORD}" "-DSOURCE=${arg_SOURCE}" "-DCLAIMS=${claim_list}"
+            "-DWORK_DIR=${fw_work}/probes" "-DCOMPILER_ID=${CMAKE_CXX_COMPILER_ID}"
+            "-DDELETE_WARNING=${delete_warning}" -P "${fw_scripts}/run_probes.cmake")
+  set_tests_properties(${name} PROPERTIES LABELS firewall ENVIRONMENT LC_ALL=C FIXTURES_SETUP ${fw_id}_probes)
+endfunction()
+
+# Sets `var` to the name of the compiler's warning of a delete of an
+# incomplete type, which the probe makes an error with a pragma; stops,
+# saying how to switch the check off, where the compiler has none.
+function(handle_firewall_delete_warning var)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang|AppleClang)$")
+    include(CheckCXXCompilerFlag)
+    check_cxx_compiler_flag(-Werror=delete-incomplete HANDLE_FIREWALL_DELETE_INCOMPLETE_IS_ERROR)
+  endif()
+  if(NOT HANDLE_FIREWALL_DELETE_INCOMPLETE_IS_ERROR)
+    message(FATAL_ERROR "handle_add_firewall_tests: ${fw_prefix}.no_incomplete_delete needs a compiler that can make "
+                        "its warning of a delete of an incomplete type an error (g++, clang), not "
+                        "${CMAKE_CXX_COMPILER_ID}: switch it off with DISABLE no_incomplete_delete \"why\"")
+  endif()
+  set(${var} -Wdelete-incomplete PARENT_SCOPE)
+endfunction()
+
+# Registers the test FW_PREFIX.`claim` of the check `check`: the verdict of
+# its claim, as FW_PREFIX.probes judged it.
+function(handle_firewall_claim_test check claim)
+  handle_firewall_test(${check} NAME ${claim}
+    COMMAND ${CMAKE_COMMAND} "-DTEST=${fw_prefix}.${claim}" "-DVERDICT=${fw_work}/probes/claims/${claim}.txt"
+            -P "${fw_scripts}/check_claim.cmake")
+  set_tests_properties(${fw_prefix}.${claim} PROPERTIES FIXTURES_REQUIRED ${fw_id}_probes)
+endfunction()
 
 # header_alone: the header compiles on its own and names the record without
 # defining it.
 function(handle_firewall_register_header_alone)
-  handle_firewall_probe(header_alone "#include \"${arg_HEADER}\"
-// The header must name the record and define neither it nor anything that needs it.
-template <typename T> char (&handle_firewall_sized(int (*)[sizeof(T)]))[1];
-template <typename T> char (&handle_firewall_sized(...))[2];
-template <typename R> struct handle_firewall_hidden {
-  static_assert(sizeof(handle_firewall_sized<R>(0)) == 2,
-                \"the header defines ${arg_RECORD}: its definition belongs in ${arg_SOURCE} alone\");
-};
-template struct handle_firewall_hidden<${arg_RECORD}>;
-${arg_CLASS}* handle_firewall_class_named = nullptr;
-")
+  handle_firewall_claim_test(header_alone header_alone)
 endfunction()
 handle_firewall_define_check(header_alone)
 
-# record_size_hidden: a client that takes the record's size does not compile,
-# since the record is incomplete.
+# record_size_hidden: a client cannot take the record's size.
 function(handle_firewall_register_record_size_hidden)
-  handle_firewall_incomplete(incomplete)
-  handle_firewall_probe(record_size_hidden "#include \"${arg_HEADER}\"
-template <typename R> struct handle_firewall_size {
-  static unsigned long size() { return sizeof(R); }
-};
-template struct handle_firewall_size<${arg_RECORD}>;
-" FAILS_WITH "${incomplete}")
+  handle_firewall_claim_test(record_size_hidden record_size_hidden)
 endfunction()
 handle_firewall_define_check(record_size_hidden)
 
-# record_fields_hidden: a client that reaches a field does not compile, since
-# the record is incomplete.
+# record_fields_hidden: a client cannot reach a field of the record.
 function(handle_firewall_register_record_fields_hidden)
-  handle_firewall_incomplete(incomplete)
-  handle_firewall_probe(record_fields_hidden "#include \"${arg_HEADER}\"
-template <typename R> struct handle_firewall_field {
-  static int field(R* record) { return static_cast<int>(sizeof(record->${fw_field})); }
-};
-template struct handle_firewall_field<${arg_RECORD}>;
-" FAILS_WITH "${incomplete}")
+  handle_firewall_claim_test(record_fields_hidden record_fields_hidden)
 endfunction()
 handle_firewall_define_check(record_fields_hidden)
 
-# Registers one_pointer: CLASS holds one owning pointer to RECORD, a raw
-# pointer, a std::unique_ptr with its default deleter or a std::shared_ptr,
-# and nothing else, so that its size and alignment are that member's. The
-# member is the data member of CLASS, read from HEADER, whose type names the
-# record; it is reached as the argument of an explicit instantiation, where
-# its access is not checked.
+# one_pointer: the class holds one owning pointer to its record, or inherits
+# it, and nothing else besides its bases.
 function(handle_firewall_register_one_pointer)
-  handle_firewall_pointer_member("${arg_HEADER}" "${arg_CLASS}" "${arg_RECORD}" member)
-  if(member STREQUAL "")
-    set(text "#error \"${arg_HEADER} declares no data member of ${arg_CLASS} that names ${arg_RECORD}: the class must hold one pointer to its record\"\n")
-  else()
-    set(text "#include \"${arg_HEADER}\"
-#include <memory>
-#include <type_traits>
-
-// ${arg_CLASS} holds its pointer to the record and nothing else: a member
-// added to it would change the size that every client holds.
-template <typename R, typename M, M member> struct handle_firewall_one_member;
-template <typename R, typename C, typename T, T C::*member> struct handle_firewall_one_member<R, T C::*, member> {
-  typedef typename std::remove_const<T>::type Held;
-  static_assert(std::is_same<Held, R*>::value || std::is_same<Held, std::unique_ptr<R> >::value ||
-                    std::is_same<Held, std::shared_ptr<R> >::value,
-                \"${arg_CLASS}::${member} is no ${arg_RECORD}*, std::unique_ptr<${arg_RECORD}> or std::shared_ptr<${arg_RECORD}>\");
-  static_assert(sizeof(C) == sizeof(T),
-                \"${arg_CLASS} holds more than ${arg_CLASS}::${member}: a member added to it would change the size that every client holds\");
-  static_assert(alignof(C) == alignof(T), \"${arg_CLASS} is aligned as ${arg_CLASS}::${member} alone is not\");
-};
-template struct handle_firewall_one_member<${arg_RECORD}, decltype(&${arg_CLASS}::${member}), &${arg_CLASS}::${member}>;
-")
-  endif()
-  handle_firewall_probe(one_pointer "${text}")
+  handle_firewall_claim_test(one_pointer one_pointer)
 endfunction()
 handle_firewall_define_check(one_pointer)
 
-# Sets `var` to the name of the data member of `class`, as `header` defines
-# the class, whose declaration names the record `record` (its last name), or
-# to "" where there is none.
-function(handle_firewall_pointer_member header class record var)
-  file(READ "${header}" text)
-  handle_read_record(text "${class}" class)
-  string(REGEX REPLACE "^.*::" "" record_name "${record}")
-  set(member "")
-  if(class_FOUND)
-    foreach(kind begin end names IN ZIP_LISTS class_ITEM_KINDS class_ITEM_BEGINS class_ITEM_ENDS class_ITEM_NAMES)
-      math(EXPR length "${end} - ${begin}")
-      string(SUBSTRING "${text}" ${begin} ${length} declaration)
-      if(kind STREQUAL "data" AND declaration MATCHES "(^|[^A-Za-z0-9_])${record_name}([^A-Za-z0-9_]|$)")
-        string(REPLACE "," ";" names "${names}")
-        list(GET names 0 member)
-        break()
-      endif()
-    endforeach()
-  endif()
-  set(${var} "${member}" PARENT_SCOPE)
-endfunction()
-
-# Registers no_incomplete_delete: what every client compiles deletes no
-# record while the record is incomplete, which runs no destructor of the
-# record's and is undefined. The class's destructor, implicit or inline, is
-# defined in the probe as in any client that destroys an object, and the
-# header's inline operations are compiled with it, with the compiler's
-# warning of such a delete an error.
+# no_incomplete_delete: what a client compiles deletes no record while the
+# record is incomplete, which runs none of its destructors.
 function(handle_firewall_register_no_incomplete_delete)
-  set(option "")
-  if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang|AppleClang)$")
-    set(option -Werror=delete-incomplete)
-  elseif(CMAKE_CXX_COMPILER_ID STREQUAL "MSVC")
-    set(option /we4150)
-  endif()
-  if(option)
-    include(CheckCXXCompilerFlag)
-    check_cxx_compiler_flag("${option}" HANDLE_FIREWALL_DELETE_INCOMPLETE_IS_ERROR)
-  endif()
-  if(NOT HANDLE_FIREWALL_DELETE_INCOMPLETE_IS_ERROR AND NOT DEFINED fw_disabled_no_incomplete_delete)
-    message(FATAL_ERROR "handle_add_firewall_tests: ${fw_prefix}.no_incomplete_delete needs a compiler that can make "
-                        "its warning of a delete of an incomplete type an error (g++, clang, MSVC), not "
-                        "${CMAKE_CXX_COMPILER_ID}: switch it off with DISABLE no_incomplete_delete \"why\"")
-  endif()
-  handle_firewall_probe(no_incomplete_delete "#include \"${arg_HEADER}\"
-
-// As in every client that destroys a ${arg_CLASS}.
-typedef ${arg_CLASS} handle_firewall_class;
-void handle_firewall_destroy(handle_firewall_class* object) { object->~handle_firewall_class(); }
-" OPTIONS ${option})
+  handle_firewall_claim_test(no_incomplete_delete no_incomplete_delete)
 endfunction()
 handle_firewall_define_check(no_incomplete_delete)
 
-# Registers the checks of COPY: DELETED, that copying and assigning an
-# object do not compile; DEFINED, that both copy operations are the class's
-# own, declared in the header and defined in the library, so that a client's
-# copy calls them (check_copies.cmake); SHARED, none, since a copy that shares
-# the record is what the class documents.
+# copies: with COPY DELETED, a copy does not compile; with COPY DEFINED, a
+# client's copy calls the class's own copy operations, which the library
+# defines (check_copies.cmake); with COPY SHARED, nothing that a check can
+# hold to.
 function(handle_firewall_register_copies)
-  set(header "#include \"${arg_HEADER}\"\n")
   if(arg_COPY STREQUAL "DELETED")
-    set(forbidden "error: [^\n]*(deleted|private|inaccessible)")
-    handle_firewall_probe(copies "${header}
-void handle_firewall_copy(const ${arg_CLASS}& from) { ${arg_CLASS} copy(from); static_cast<void>(copy); }
-" FAILS_WITH "${forbidden}" NAME copy_construction_deleted)
-    handle_firewall_probe(copies "${header}
-void handle_firewall_assign(${arg_CLASS}& to, const ${arg_CLASS}& from) { to = from; }
-" FAILS_WITH "${forbidden}" NAME copy_assignment_deleted)
+    handle_firewall_claim_test(copies copy_construction_deleted)
+    handle_firewall_claim_test(copies copy_assignment_deleted)
   elseif(arg_COPY STREQUAL "DEFINED")
     handle_firewall_tool(copies nm "nm (Debian: binutils)" GIVEN "${CMAKE_NM}" NAMES nm)
     handle_firewall_tool(copies cxxfilt "c++filt (Debian: binutils)" NAMES c++filt)
-    set(probe ${fw_id}_copies)
-    file(CONFIGURE OUTPUT "${fw_work}/probes/copies.cpp" CONTENT "${header}#include <new>
-
-// A copy that the class defines out of line is a call into the library.
-void handle_firewall_copy(const ${arg_CLASS}& from, void* to) { ::new (to) ${arg_CLASS}(from); }
-void handle_firewall_assign(${arg_CLASS}& to, const ${arg_CLASS}& from) { to = from; }
-" @ONLY)
-    add_library(${probe} OBJECT EXCLUDE_FROM_ALL "${fw_work}/probes/copies.cpp")
-    handle_firewall_compile_against(${arg_TARGET} ${probe})
-    handle_firewall_quiet_analysis(${probe})
     foreach(operation construction assignment)
-      handle_firewall_test(copies NAME copy_${operation}_defined LOCK
-        COMMAND ${CMAKE_COMMAND} "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DCONFIG=$<CONFIG>" "-DBUILD=${probe}"
-                "-DOBJECT=$<TARGET_OBJECTS:${probe}>" "-DNM=${fw_tool_nm}" "-DCXXFILT=${fw_tool_cxxfilt}"
+      set(claim copy_${operation}_defined)
+      handle_firewall_test(copies NAME ${claim}
+        COMMAND ${CMAKE_COMMAND} "-DTEST=${fw_prefix}.${claim}" "-DVERDICT=${fw_work}/probes/claims/${claim}.txt"
+                "-DOBJECT=${fw_work}/probes/copies.o" "-DNM=${fw_tool_nm}" "-DCXXFILT=${fw_tool_cxxfilt}"
                 "-DCLASS=${arg_CLASS}" "-DOPERATION=${operation}" -P "${fw_scripts}/check_copies.cmake")
+      set_tests_properties(${fw_prefix}.${claim} PROPERTIES FIXTURES_REQUIRED ${fw_id}_probes)
     endforeach()
   else()
     message(STATUS "${fw_prefix}: copies share the record (COPY SHARED), which no check can hold to")

@@ -9,17 +9,15 @@
 #   fw_work               their folder in the build tree
 #   fw_prefix             the prefix of every test's name
 #   fw_disabled_CHECK     the reason, where DISABLE switches CHECK off
-#   fw_units, fw_generated_units  TARGET's C++ units, and those generated
-#   fw_source_kind        unit, or header: what SOURCE is to TARGET
-#   fw_field              the name of one of the record's fields
+#   fw_source_kind        unit, or header: what SOURCE is, by its extension
 #   fw_library_type       STATIC or SHARED
 #   fw_clients            the checking program's sources
-#   fw_header_text_target the target whose object is the header, preprocessed
+#   fw_ninja_file         the build file of the Ninja tree, for $<CONFIG>
+#   fw_claims             the claims that FW_PREFIX.probes judges (probes.cmake)
 #   fw_layouts            the layouts of the record that are built
 include_guard(GLOBAL)
-include("${CMAKE_CURRENT_LIST_DIR}/../../common/build_step.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/regex_escape.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../reader/record.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/ninja_commands.cmake")
 
 # Makes the check `check` known, registered by the function
 # handle_firewall_register_<check>, which must be defined.
@@ -48,79 +46,59 @@ function(handle_firewall_disabled checks)
   endwhile()
 endfunction()
 
-# Sets `units_var` to the C++ units that `target` compiles, absolute, and
-# `generated_var` to those of them that the build generates.
-function(handle_firewall_units target units_var generated_var)
-  get_target_property(sources ${target} SOURCES)
-  get_target_property(source_dir ${target} SOURCE_DIR)
-  get_target_property(binary_dir ${target} BINARY_DIR)
-  set(units "")
-  set(generated "")
-  foreach(source IN LISTS sources)
-    get_filename_component(extension "${source}" LAST_EXT)
-    string(REGEX REPLACE "^\\." "" extension "${extension}")
-    if(source MATCHES "\\$<" OR NOT extension IN_LIST CMAKE_CXX_SOURCE_FILE_EXTENSIONS)
-      continue()
+# Sets `var` to TRUE where `name` is the name of a class as a client writes
+# it: names joined by "::", each with its template arguments where it has
+# them, their brackets paired (Widget, ui::Widget::Impl, Cache<int>,
+# ns::Map<std::string, int>::Node).
+function(handle_firewall_is_class_name name var)
+  set(${var} FALSE PARENT_SCOPE)
+  set(rest "${name}")
+  while(TRUE)
+    if(NOT rest MATCHES "^[A-Za-z_][A-Za-z0-9_]*")
+      return()
     endif()
-    get_filename_component(unit "${source}" ABSOLUTE BASE_DIR "${source_dir}")
-    get_source_file_property(made "${unit}" DIRECTORY "${source_dir}" GENERATED)
-    if(NOT made AND NOT EXISTS "${unit}" AND NOT IS_ABSOLUTE "${source}")
-      get_filename_component(unit "${source}" ABSOLUTE BASE_DIR "${binary_dir}")
-      set(made TRUE)
+    string(LENGTH "${CMAKE_MATCH_0}" n)
+    string(SUBSTRING "${rest}" ${n} -1 rest)
+    if(rest MATCHES "^<")
+      # Its arguments, up to the ">" that closes them.
+      set(depth 0)
+      string(LENGTH "${rest}" length)
+      set(i 0)
+      while(i LESS length)
+        string(SUBSTRING "${rest}" ${i} 1 c)
+        if(c STREQUAL "<")
+          math(EXPR depth "${depth} + 1")
+        elseif(c STREQUAL ">")
+          math(EXPR depth "${depth} - 1")
+        elseif(c MATCHES "^[;{}]$")
+          return()
+        endif()
+        math(EXPR i "${i} + 1")
+        if(depth EQUAL 0)
+          break()
+        endif()
+      endwhile()
+      if(NOT depth EQUAL 0)
+        return()
+      endif()
+      string(SUBSTRING "${rest}" ${i} -1 rest)
     endif()
-    list(APPEND units "${unit}")
-    if(made)
-      list(APPEND generated "${unit}")
+    if(rest STREQUAL "")
+      set(${var} TRUE PARENT_SCOPE)
+      return()
     endif()
-  endforeach()
-  set(${units_var} "${units}" PARENT_SCOPE)
-  set(${generated_var} "${generated}" PARENT_SCOPE)
-endfunction()
-
-# Sets `var` to the names of the fields of `record` that `source` defines,
-# read now, at configure time, or to a name of no field where `source` does
-# not define it, which the checks then fail on. A definition that cannot be
-# read stops the configuration, naming the file and the line.
-function(handle_firewall_record_fields source record var)
-  file(READ "${source}" text)
-  handle_read_record(text "${record}" found)
-  if(found_FOUND AND found_ERROR)
-    string(REGEX MATCH "^[0-9]+" line "${found_ERROR}")
-    string(REGEX REPLACE "^[0-9]+: " "" why "${found_ERROR}")
-    message(FATAL_ERROR "${source}:${line}: handle_add_firewall_tests cannot read the record ${record}, to lay "
-                        "it out otherwise: ${why}. The checks that need its fields, layouts and rebuilds, can be "
-                        "switched off with DISABLE.")
-  elseif(NOT found_FOUND)
-    message(STATUS "${fw_prefix}: ${source} does not define ${record}: the checks that need it there will fail")
-  endif()
-  if(NOT found_NAMES)
-    set(found_NAMES handle_firewall_field)
-  endif()
-  set(${var} "${found_NAMES}" PARENT_SCOPE)
-endfunction()
-
-# Sets `var` to a regular expression, for $<FILTER>, that matches the path
-# of the object that TARGET builds from SOURCE, a unit of it: named after
-# the unit's path in the target's folder, or after its name where it lies
-# outside.
-function(handle_firewall_source_object var)
-  get_target_property(target_dir ${arg_TARGET} SOURCE_DIR)
-  file(RELATIVE_PATH object "${target_dir}" "${arg_SOURCE}")
-  if(object MATCHES "^\\.\\./")
-    get_filename_component(object "${arg_SOURCE}" NAME)
-  endif()
-  handle_regex_escape(object "/${object}${CMAKE_CXX_OUTPUT_EXTENSION}")
-  string(REPLACE "," "$<COMMA>" object "${object}")
-  set(${var} "${object}$" PARENT_SCOPE)
+    if(NOT rest MATCHES "^::")
+      return()
+    endif()
+    string(SUBSTRING "${rest}" 2 -1 rest)
+  endwhile()
 endfunction()
 
 # Registers the test FW_PREFIX.NAME (NAME, or `check`) of the check `check`,
 # running COMMAND, with the label `firewall`: switched off (DISABLED) where
-# DISABLE names `check`, with its reason. LOCK: the test builds in the build
-# tree, which one such test at a time may do; FAILS_WITH: it passes when its
-# output matches that regular expression.
+# DISABLE names `check`, with its reason.
 function(handle_firewall_test check)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "LOCK" "NAME;FAILS_WITH" "COMMAND")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAME" "COMMAND")
   set(name "${fw_prefix}.${check}")
   if(arg_NAME)
     set(name "${fw_prefix}.${arg_NAME}")
@@ -133,12 +111,6 @@ function(handle_firewall_test check)
     add_test(NAME ${name} COMMAND ${arg_COMMAND})
   endif()
   set_tests_properties(${name} PROPERTIES LABELS firewall ENVIRONMENT LC_ALL=C)
-  if(arg_LOCK)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${CMAKE_BINARY_DIR}")
-  endif()
-  if(arg_FAILS_WITH)
-    set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${arg_FAILS_WITH}")
-  endif()
 endfunction()
 
 # Sets fw_tool_VAR, in the caller's scope, to the program that the check
@@ -160,33 +132,8 @@ function(handle_firewall_tool check var description)
   set(fw_tool_${var} "${HANDLE_FIREWALL_${var}}" PARENT_SCOPE)
 endfunction()
 
-# Compiles the target `consumer` against the interface of the library
-# `target`, what `target` gives its users, without linking it: a program
-# that links `consumer`'s objects links the build of the unit that it names.
-function(handle_firewall_compile_against target consumer)
-  foreach(kind INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES)
-    set_property(TARGET ${consumer} APPEND PROPERTY ${kind} "$<TARGET_PROPERTY:${target},INTERFACE_${kind}>")
-  endforeach()
-endfunction()
-
 # Leaves what the checks generate out of the static analysis that the build
 # may run on its own units.
 function(handle_firewall_quiet_analysis)
   set_target_properties(${ARGN} PROPERTIES CXX_CLANG_TIDY "" CXX_CPPCHECK "" CXX_INCLUDE_WHAT_YOU_USE "")
-endfunction()
-
-# Sets `var` to the target, left out of the build, whose object is `header`
-# through the preprocessor (-E), compiled against TARGET's interface.
-function(handle_firewall_preprocessed header var)
-  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang|AppleClang)$" AND NOT DEFINED fw_disabled_header_text)
-    message(FATAL_ERROR "handle_add_firewall_tests: ${fw_prefix}.header_text reads the header through the "
-                        "preprocessor of g++ or clang, not of ${CMAKE_CXX_COMPILER_ID}: switch it off with "
-                        "DISABLE header_text \"why\"")
-  endif()
-  file(CONFIGURE OUTPUT "${fw_work}/probes/header_text.cpp" CONTENT "#include \"${header}\"\n" @ONLY)
-  add_library(${fw_id}_header_text OBJECT EXCLUDE_FROM_ALL "${fw_work}/probes/header_text.cpp")
-  handle_firewall_compile_against(${arg_TARGET} ${fw_id}_header_text)
-  target_compile_options(${fw_id}_header_text PRIVATE -E)
-  handle_firewall_quiet_analysis(${fw_id}_header_text)
-  set(${var} ${fw_id}_header_text PARENT_SCOPE)
 endfunction()

@@ -2,8 +2,9 @@
 # debug information, restricted to what the headers that a client compiles
 # declare (the non-system headers that the preprocessed PREPROCESSED
 # reached, by their names): the record, which they only name, is not part
-# of it. BUILDS, the
-# targets that make those files, are built first.
+# of it. With LAYOUTS, the stand-ins of the first library, with RECORDS laid
+# out as each layout (build/standin.cmake: BUILD_DIR, NINJA, NINJA_FILE,
+# LINKER_FILE, SOURCES, UNITS, EXTENSIONS), are built and compared too.
 #   MODE=check          every library of LIBRARIES has BASELINE's interface;
 #                       without BASELINE, fails and prints the command that
 #                       makes it
@@ -15,10 +16,16 @@
 # an incompatible one; any change fails `check`.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
-handle_script_arguments(REQUIRED MODE LIBRARIES PREPROCESSED ABIDW WORK_DIR OPTIONAL BUILD_DIR CONFIG BUILDS ABIDIFF BASELINE OUT)
-include("${CMAKE_CURRENT_LIST_DIR}/../../common/build_step.cmake")
+handle_script_arguments(REQUIRED MODE LIBRARIES PREPROCESSED ABIDW WORK_DIR
+                        OPTIONAL ABIDIFF BASELINE OUT LAYOUTS BUILD_DIR NINJA NINJA_FILE LINKER_FILE RECORDS SOURCES
+                        UNITS EXTENSIONS)
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/preprocessed.cmake")
-handle_build_targets(${BUILDS})
+include("${CMAKE_CURRENT_LIST_DIR}/../build/standin.cmake")
+list(GET LIBRARIES 0 LIBRARY)
+foreach(layout IN LISTS LAYOUTS)
+  handle_firewall_script_standin(${layout} "${WORK_DIR}/standin-${layout}" "${LIBRARY}" standin)
+  list(APPEND LIBRARIES "${standin_LIBRARY}")
+endforeach()
 file(READ "${PREPROCESSED}" preprocessed)
 handle_cpp_user_text("${preprocessed}" unused headers)
 # libabigail counts a type as public when a header of the folder that it is

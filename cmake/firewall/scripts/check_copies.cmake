@@ -1,19 +1,23 @@
-# Fails unless a client's copy of CLASS, compiled in OBJECT against the
-# header alone (BUILD, its target, is built first), calls the class's own
-# copy OPERATION, construction or assignment, which the library defines: its
-# symbol must be one that the object needs and does not define. A copy that
-# is implicit or defaulted in the header copies the pointer, and is inline
-# in every client, or no call at all; one that is deleted does not compile.
+# Fails unless a client's copy of CLASS calls the class's own copy OPERATION,
+# construction or assignment, which the library defines: the probes found
+# the copy allowed (VERDICT, the claim's verdict of run_probes.cmake), and
+# OBJECT, a client's copy compiled against the header alone, needs the
+# operation's symbol and does not define it. A copy that is implicit or
+# defaulted in the header copies the pointer, and is inline in every
+# client, or no call at all; one that is deleted does not compile.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
-handle_script_arguments(REQUIRED BUILD_DIR CONFIG BUILD OBJECT NM CXXFILT CLASS OPERATION)
-include("${CMAKE_CURRENT_LIST_DIR}/../../common/build_step.cmake")
+handle_script_arguments(REQUIRED TEST VERDICT OBJECT NM CXXFILT CLASS OPERATION)
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/process.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/regex_escape.cmake")
-execute_process(COMMAND ${CMAKE_COMMAND} --build "${BUILD_DIR}" --config "${CONFIG}" --target ${BUILD}
-                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "a client's copy of ${CLASS} does not compile, so the class does not define both of its "
-                      "copy operations:\n${out}${err}")
+include("${CMAKE_CURRENT_LIST_DIR}/../probes/verdict.cmake")
+handle_probe_verdict("${TEST}" "${VERDICT}" verdict)
+if(NOT verdict_PASSED)
+  message(FATAL_ERROR "${verdict_SENTENCE}\n${verdict_DETAILS}")
+endif()
+if(NOT EXISTS "${OBJECT}")
+  message(FATAL_ERROR "${TEST}: a client's copy of ${CLASS} did not compile (${OBJECT}), so the header does not "
+                      "compile on its own")
 endif()
 
 # The symbols that the object needs, demangled: an import through a DLL's
@@ -32,16 +36,26 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "${CXXFILT} failed (${status})")
 endif()
 
-string(REGEX REPLACE "^.*::" "" name "${CLASS}")
-if(OPERATION STREQUAL "construction")
-  set(wanted "${CLASS}::${name}(${CLASS} const&)")
-else()
-  set(wanted "${CLASS}::operator=(${CLASS} const&)")
+# The class by the name of its definition, with its template arguments,
+# as the symbols name it: Cache<int>::Cache(Cache<int> const&).
+set(defined "${CLASS}")
+if(EXISTS "${work}/class.txt")
+  file(READ "${work}/class.txt" defined)
 endif()
-handle_regex_escape(wanted_regex "${wanted}")
-if(NOT names MATCHES "(^|\n)${wanted_regex}\n")
-  message(FATAL_ERROR "a client's copy of ${CLASS} does not call ${wanted}: the copy ${OPERATION} is implicit or "
+string(REGEX REPLACE "^.*::" "" name "${defined}")
+handle_regex_escape(scope "${defined}")
+handle_regex_escape(name "${name}")
+set(type "${scope}(<[^()]*>)?")
+if(OPERATION STREQUAL "construction")
+  set(wanted "${type}::${name}\\(${type} const&\\)")
+  set(shown "${CLASS}'s copy constructor")
+else()
+  set(wanted "${type}::operator=\\(${type} const&\\)")
+  set(shown "${CLASS}'s copy assignment")
+endif()
+if(NOT names MATCHES "(^|\n)(${wanted})\n")
+  message(FATAL_ERROR "${TEST}: a client's copy of ${CLASS} does not call ${shown} in the library: it is implicit or "
                       "defined in the header, and copies the pointer; declare it in the header and define it in "
                       "the library. The object needs:\n${names}")
 endif()
-message(STATUS "a client's copy of ${CLASS} calls ${wanted}, which the library defines")
+message(STATUS "${TEST}: a client's copy of ${CLASS} calls ${CMAKE_MATCH_2}, which the library defines")

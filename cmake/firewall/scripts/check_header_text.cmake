@@ -1,44 +1,55 @@
 # Fails if the text that clients compile when they include HEADER, read
-# through the preprocessor so that every header that it reaches counts but the
-# system's, reaches into the record RECORD: defines it, or, in the code of
-# CLASS's members and friends that it defines (inline in the class, or
-# outside it), reaches through CLASS's pointer to the record (`impl->`,
-# `impl.get()->`, `*impl`) or casts that pointer (`reinterpret_cast<...>(impl)`,
-# a cast to a pointer or a reference, `(const int*)impl`), which compiles
-# with the record incomplete and reads bytes whose meaning changes with its
-# layout. A name that a field of the record shares with anything else reveals
-# nothing.
+# through the preprocessor (PREPROCESSED, run_probes.cmake's reading of it)
+# so that every header that it reaches counts but the system's, reaches into
+# the record RECORD: defines it, or, in the code of CLASS's members and
+# friends that it defines (inline in the class, or outside it), reaches
+# through CLASS's pointer to the record, its own or the one that it inherits
+# (pointer_uses.cmake): a member access or a dereference through it, a cast
+# of it to anything but a pointer to a class that the text leaves
+# incomplete, or arithmetic on it, which compile with the record incomplete
+# and read bytes whose meaning changes with its layout. A name that a field
+# of the record shares with anything else reveals nothing. TEST names the
+# test, for the messages.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
-handle_script_arguments(REQUIRED BUILD_DIR CONFIG TARGET PREPROCESSED HEADER CLASS RECORD)
-include("${CMAKE_CURRENT_LIST_DIR}/../../common/build_step.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../reader/record.cmake")
+handle_script_arguments(REQUIRED TEST PREPROCESSED HEADER CLASS RECORD)
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/pimpl_class.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/pointer_uses.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/preprocessed.cmake")
-handle_build_targets(${TARGET})
-file(READ "${PREPROCESSED}" preprocessed)
-handle_cpp_user_text("${preprocessed}" interface headers)
+if(NOT EXISTS "${PREPROCESSED}")
+  message(FATAL_ERROR "${TEST}: ${HEADER} did not go through the preprocessor (${PREPROCESSED}): see the probes' test")
+endif()
+file(READ "${PREPROCESSED}" whole)
+handle_cpp_user_text("${whole}" unused headers)
 list(PREPEND headers "${HEADER}")
 list(REMOVE_DUPLICATES headers)
 list(JOIN headers ", " read)
 message(STATUS "read through the preprocessor: ${read}")
+handle_cpp_compact(whole unit)
+set(interface "${unit_TEXT}")
 
 set(failures "")
 handle_read_record(interface "${RECORD}" record)
 if(record_FOUND)
-  string(APPEND failures "\n  they define ${RECORD}, on line ${record_LINE} of their text")
+  handle_cpp_origin(interface ${record_BODY_BEGIN} file line)
+  string(APPEND failures "\n  they define ${RECORD}, at ${file}:${line}")
 endif()
-handle_read_record(interface "${CLASS}" class)
+handle_read_pimpl_class(interface "${CLASS}" "${RECORD}" class)
 if(NOT class_FOUND)
-  message(FATAL_ERROR "the headers that a client of ${HEADER} compiles (${read}) do not define ${CLASS}")
+  message(FATAL_ERROR "${TEST}: the headers that a client of ${HEADER} compiles (${read}) do not define ${CLASS}")
+elseif(class_ERROR)
+  message(FATAL_ERROR "${TEST}: ${class_ERROR}")
 endif()
+handle_read_record(interface "${class_CLASS}" body)
 
-# The class's pointers to the record: its data members whose type names it.
+# The class's pointers to the record: its data members whose type names it,
+# or the pointer that it inherits; and the code that it defines.
 string(REGEX REPLACE "^.*::" "" record_name "${RECORD}")
 set(pointers "")
 set(code "")
 handle_cpp_mask("${interface}" masked plain)
-foreach(kind begin end names flags IN ZIP_LISTS class_ITEM_KINDS class_ITEM_BEGINS class_ITEM_ENDS class_ITEM_NAMES
-                                                class_ITEM_FLAGS)
+foreach(kind begin end names flags IN ZIP_LISTS body_ITEM_KINDS body_ITEM_BEGINS body_ITEM_ENDS body_ITEM_NAMES
+                                                body_ITEM_FLAGS)
   math(EXPR length "${end} - ${begin}")
   string(SUBSTRING "${masked}" ${begin} ${length} item)
   if(kind STREQUAL "data" AND item MATCHES "(^|[^A-Za-z0-9_])${record_name}([^A-Za-z0-9_]|$)")
@@ -48,11 +59,17 @@ foreach(kind begin end names flags IN ZIP_LISTS class_ITEM_KINDS class_ITEM_BEGI
     string(APPEND code "${item}\n")
   endif()
 endforeach()
-if(NOT pointers)
-  message(FATAL_ERROR "${CLASS}, as the headers define it, has no data member that names ${RECORD}")
+set(owner "${CLASS}")
+if(NOT pointers AND class_INHERITED)
+  set(pointers "${class_POINTER}")
+  set(owner "${class_OWNER}")
 endif()
-handle_read_member_definitions(interface "${CLASS}" outside)
-foreach(begin end IN ZIP_LISTS outside_BEGINS outside_ENDS)
+if(NOT pointers)
+  message(FATAL_ERROR "${TEST}: ${class_FILE}:${class_LINE}: ${CLASS}, as the headers define it, has no data member "
+                      "that names ${RECORD}, and inherits no pointer to a record")
+endif()
+handle_read_member_definitions(interface "${class_CLASS}" outside)
+foreach(begin end IN ZIP_LISTS outside_BEGINS outside_BODY_ENDS)
   math(EXPR length "${end} - ${begin}")
   string(SUBSTRING "${masked}" ${begin} ${length} item)
   string(APPEND code "${item}\n")
@@ -61,36 +78,12 @@ list(JOIN pointers ", " shown)
 message(STATUS "${CLASS}'s pointer to ${RECORD}: ${shown}")
 # Escaped, so that what a pattern matches stays one element of a list.
 handle_list_encode(code "${code}")
-
-set(ws "[ \t\r\n]*")
-set(id "[A-Za-z0-9_]")
 foreach(pointer IN LISTS pointers)
-  set(name "(^|[^A-Za-z0-9_])${pointer}${ws}")
-  foreach(form "${name}->" "${name}\\.${ws}get${ws}\\(${ws}\\)${ws}->" "${name}\\.${ws}operator"
-               "\\*${ws}(this${ws}->${ws}|${id}+${ws}\\.${ws})?${pointer}([^A-Za-z0-9_]|$)")
-    string(REGEX MATCHALL "${form}" reached "${code}")
-    foreach(match IN LISTS reached)
-      handle_list_decode(match "${match}")
-      string(STRIP "${match}" match)
-      string(APPEND failures "\n  they reach ${RECORD} through ${CLASS}::${pointer}: ${match}")
-    endforeach()
-  endforeach()
-  # A named cast to a pointer or a reference, or any reinterpret_cast, of an
-  # operand that names the pointer; a C-style cast to a pointer of it.
-  set(operand "\\((|[^@)]*[^A-Za-z0-9_@)])${pointer}([^A-Za-z0-9_]|$)")
-  set(named_cast "(reinterpret_cast${ws}<[^>]*>|(static_cast|const_cast)${ws}<[^>]*[*&]${ws}>)${ws}${operand}")
-  set(c_cast "\\(${ws}[A-Za-z_:][A-Za-z0-9_:<>, ]*[*&]+${ws}\\)${ws}\\(?${ws}(this${ws}->${ws})?${pointer}([^A-Za-z0-9_]|$)")
-  foreach(form "${named_cast}" "${c_cast}")
-    string(REGEX MATCHALL "${form}" casts "${code}")
-    foreach(match IN LISTS casts)
-      handle_list_decode(match "${match}")
-      string(STRIP "${match}" match)
-      string(APPEND failures "\n  they cast ${CLASS}::${pointer}, which reaches ${RECORD}'s bytes: ${match}")
-    endforeach()
-  endforeach()
+  handle_pointer_uses(interface "${code}" "${pointer}" "${owner}::${pointer}" "${RECORD}" failures)
 endforeach()
 if(failures)
-  message(FATAL_ERROR "the headers that a client of ${HEADER} compiles (${read}) reach into the record:${failures}")
+  message(FATAL_ERROR "${TEST}: ${class_FILE}:${class_LINE}: the headers that a client of ${HEADER} compiles (${read}) "
+                      "reach into the record:${failures}")
 endif()
-message(STATUS "the headers that a client of ${HEADER} compiles neither define ${RECORD} nor reach it through "
+message(STATUS "${TEST}: the headers that a client of ${HEADER} compiles neither define ${RECORD} nor reach it through "
                "${CLASS}'s pointer")

@@ -1,0 +1,32 @@
+# A claim's verdict, as run_probes.cmake writes it, read by the scripts of
+# the tests that report it. include() it.
+include_guard(GLOBAL)
+
+# Reads the verdict file `file` of the test `test` and sets <out>_PASSED,
+# and where it failed <out>_SENTENCE, what fails, in a sentence (the text
+# that follows "TEST: " in the diagnostics, as far as its quote or its
+# line's end), and <out>_DETAILS, all that the verdict holds.
+function(handle_probe_verdict test file out)
+  if(NOT EXISTS "${file}")
+    set(${out}_PASSED FALSE PARENT_SCOPE)
+    set(${out}_SENTENCE "${test}: no verdict: its probes did not run (${file})" PARENT_SCOPE)
+    set(${out}_DETAILS "" PARENT_SCOPE)
+    return()
+  endif()
+  file(READ "${file}" verdict)
+  if(verdict MATCHES "^pass\n")
+    set(${out}_PASSED TRUE PARENT_SCOPE)
+    return()
+  endif()
+  string(REGEX REPLACE "^fail\n" "" details "${verdict}")
+  string(REPLACE "." "\\." name "${test}")
+  set(sentence "${test}: the compiler rejects what a client compiles")
+  if(details MATCHES "${name}: ([^\"\n]*)")
+    set(sentence "${test}: ${CMAKE_MATCH_1}")
+  elseif(details MATCHES "^cannot be judged: [^\n]*")
+    set(sentence "${test}: ${CMAKE_MATCH_0}")
+  endif()
+  set(${out}_PASSED FALSE PARENT_SCOPE)
+  set(${out}_SENTENCE "${sentence}" PARENT_SCOPE)
+  set(${out}_DETAILS "${details}" PARENT_SCOPE)
+endfunction()

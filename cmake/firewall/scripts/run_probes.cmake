@@ -1,0 +1,137 @@
+# The probes of a class (probe_text.cmake), judged at once: the header
+# through the preprocessor, as a client compiles it (written to
+# WORK_DIR/header.ii, which header_text reads), the class read from it, and
+# the probe unit compiled as a client's unit is: with the command that the
+# Ninja tree BUILD_DIR (NINJA, NINJA_FILE) holds for OBJECT, the object of a
+# unit that includes HEADER alone and is compiled against the library's
+# interface. Each claim of CLAIMS, the test PREFIX.CLAIM, gets its verdict in
+# WORK_DIR/claims/CLAIM.txt, "pass", or "fail" and why, which check_claim.cmake
+# reads; with copy_construction_defined or copy_assignment_defined among
+# them, WORK_DIR/copies.o is the object that check_copies.cmake reads. CLASS,
+# RECORD and SOURCE are the call's; COMPILER_ID the compiler's
+# (CMAKE_CXX_COMPILER_ID); DELETE_WARNING the warning of a delete of an
+# incomplete type, where the compiler has one.
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
+handle_script_arguments(REQUIRED PREFIX BUILD_DIR NINJA NINJA_FILE OBJECT HEADER CLASS RECORD SOURCE CLAIMS WORK_DIR
+                        COMPILER_ID OPTIONAL DELETE_WARNING)
+include("${CMAKE_CURRENT_LIST_DIR}/../build/commands.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/pimpl_class.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../probes/probe_text.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../probes/diagnostics.cmake")
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}/claims")
+
+# Writes each claim's verdict: why_CLAIM where it is set, else "pass".
+function(write_verdicts)
+  foreach(claim IN LISTS CLAIMS)
+    if(DEFINED why_${claim} AND NOT why_${claim} STREQUAL "")
+      file(WRITE "${WORK_DIR}/claims/${claim}.txt" "fail\n${why_${claim}}")
+    else()
+      file(WRITE "${WORK_DIR}/claims/${claim}.txt" "pass\n")
+    endif()
+  endforeach()
+endfunction()
+
+handle_ninja_commands("${NINJA}" "${BUILD_DIR}" "${NINJA_FILE}" command "${OBJECT}")
+handle_list_decode(command "${command}")
+handle_command_steps("${command}" steps)
+list(GET steps -1 args)
+handle_list_decode(args "${args}")
+handle_compile_parts("${args}" "${BUILD_DIR}" unit)
+
+# The header as a client's compiler reads it.
+set(header_text "${WORK_DIR}/header.ii")
+handle_compile_command_as("${args}" "${unit_SOURCE}" "${header_text}" PREPROCESS pre)
+handle_run_compile("${pre}" "${BUILD_DIR}" run)
+if(NOT run_STATUS EQUAL 0)
+  foreach(claim IN LISTS CLAIMS)
+    set(why_${claim} "${HEADER} does not go through the preprocessor as a client compiles it:\n${run_OUTPUT}")
+  endforeach()
+  write_verdicts()
+  return()
+endif()
+file(READ "${header_text}" whole)
+handle_cpp_compact(whole header)
+handle_read_pimpl_class(header_TEXT "${CLASS}" "${RECORD}" class)
+# The name of the class's definition, which its symbols carry.
+if(class_CLASS)
+  string(REGEX REPLACE "^::" "" defined "${class_CLASS}")
+  file(WRITE "${WORK_DIR}/class.txt" "${defined}")
+endif()
+
+# A field of the record, to reach: where the header defines it, or else
+# where SOURCE does.
+set(field "")
+set(defined_at "")
+handle_read_record(header_TEXT "${RECORD}" record)
+if(record_FOUND)
+  handle_cpp_origin(header_TEXT ${record_BODY_BEGIN} file line)
+  set(defined_at "${file}:${line}")
+elseif(EXISTS "${SOURCE}")
+  file(READ "${SOURCE}" source_text)
+  handle_read_record(source_text "${RECORD}" record)
+endif()
+if(record_FOUND AND NOT record_ERROR AND record_NAMES)
+  list(GET record_NAMES 0 field)
+endif()
+
+set(claims "${CLAIMS}")
+if("one_pointer" IN_LIST claims AND (NOT class_FOUND OR class_ERROR OR class_POINTER STREQUAL ""))
+  # Judged here: the class as the header defines it holds no pointer to read.
+  list(REMOVE_ITEM claims one_pointer)
+  if(NOT class_FOUND)
+    set(why_one_pointer "the headers that a client of ${HEADER} compiles define no class ${CLASS}")
+  elseif(class_ERROR)
+    set(why_one_pointer "${class_ERROR}")
+  else()
+    set(why_one_pointer "${class_FILE}:${class_LINE}: ${CLASS} declares no data member that names ${RECORD}, and none of its bases holds a pointer to a record: the class must hold one pointer to its record")
+  endif()
+  set(why_one_pointer "${PREFIX}.one_pointer: ${why_one_pointer}")
+endif()
+handle_probe_unit("${PREFIX}" "${CLASS}" "${RECORD}" "${HEADER}" class probe CLAIMS ${claims} FIELD "${field}"
+                  DELETE_WARNING "${DELETE_WARNING}" DEFINED_AT "${defined_at}" SOURCE "${SOURCE}")
+file(WRITE "${WORK_DIR}/probe.cpp" "${probe}")
+set(limits "")
+if(COMPILER_ID MATCHES "Clang")
+  set(limits -ferror-limit=0)
+elseif(COMPILER_ID STREQUAL "GNU")
+  set(limits -fmax-errors=0)
+endif()
+handle_compile_command_as("${args}" "${WORK_DIR}/probe.cpp" "${WORK_DIR}/probe.o" COMPILE compile)
+handle_run_compile("${compile};-fsyntax-only;${limits}" "${BUILD_DIR}" run)
+file(WRITE "${WORK_DIR}/probe.log" "${run_OUTPUT}")
+handle_probe_diagnostics("${run_OUTPUT}" "${PREFIX}" "${claims}" said)
+if(NOT run_STATUS EQUAL 0 AND said_header STREQUAL "")
+  set(found FALSE)
+  foreach(claim IN LISTS claims)
+    if(NOT said_${claim} STREQUAL "")
+      set(found TRUE)
+    endif()
+  endforeach()
+  if(NOT found)
+    set(said_header "${run_OUTPUT}")
+  endif()
+endif()
+# A header that does not compile on its own fails header_alone, and leaves
+# every other claim unjudged.
+foreach(claim IN LISTS claims)
+  if(NOT said_header STREQUAL "" AND claim STREQUAL "header_alone")
+    set(why_${claim} "${PREFIX}.header_alone: ${HEADER} does not compile on its own, as a client compiles it:\n${said_header}${said_header_alone}")
+  elseif(NOT said_header STREQUAL "")
+    set(why_${claim} "cannot be judged: ${HEADER} does not compile on its own, as ${PREFIX}.header_alone shows")
+  elseif(NOT said_${claim} STREQUAL "")
+    set(why_${claim} "${said_${claim}}")
+  endif()
+endforeach()
+
+# The object of a client's copies, for check_copies.cmake.
+if("copy_construction_defined" IN_LIST CLAIMS OR "copy_assignment_defined" IN_LIST CLAIMS)
+  handle_probe_copies_unit("${CLASS}" "${HEADER}" copies)
+  file(WRITE "${WORK_DIR}/copies.cpp" "${copies}")
+  handle_compile_command_as("${args}" "${WORK_DIR}/copies.cpp" "${WORK_DIR}/copies.o" COMPILE compile)
+  handle_run_compile("${compile}" "${BUILD_DIR}" run)
+  file(WRITE "${WORK_DIR}/copies.log" "${run_OUTPUT}")
+endif()
+write_verdicts()
+message(STATUS "the probe of ${CLASS}: ${WORK_DIR}/probe.cpp")
