@@ -3,7 +3,7 @@
 # other layouts (layouts): each stand-in is the library as the build links
 # it, from all of its objects and with its own commands, with the units that
 # define the record compiled again, as the preprocessor reads them, with the
-# record laid out otherwise (build/standin.cmake, check_standin.cmake).
+# record laid out otherwise (as_built/standin.cmake, check_standin.cmake).
 # include() it.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/registry.cmake")

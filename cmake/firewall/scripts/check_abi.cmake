@@ -3,7 +3,7 @@
 # declare (the non-system headers that the preprocessed PREPROCESSED
 # reached, by their names): the record, which they only name, is not part
 # of it. With LAYOUTS, the stand-ins of the first library, with RECORDS laid
-# out as each layout (build/standin.cmake: BUILD_DIR, NINJA, NINJA_FILE,
+# out as each layout (as_built/standin.cmake: BUILD_DIR, NINJA, NINJA_FILE,
 # LINKER_FILE, SOURCES, UNITS, EXTENSIONS), are built and compared too.
 #   MODE=check          every library of LIBRARIES has BASELINE's interface;
 #                       without BASELINE, fails and prints the command that
@@ -20,7 +20,7 @@ handle_script_arguments(REQUIRED MODE LIBRARIES PREPROCESSED ABIDW WORK_DIR
                         OPTIONAL ABIDIFF BASELINE OUT LAYOUTS BUILD_DIR NINJA NINJA_FILE LINKER_FILE RECORDS SOURCES
                         UNITS EXTENSIONS)
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/preprocessed.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../build/standin.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../as_built/standin.cmake")
 list(GET LIBRARIES 0 LIBRARY)
 foreach(layout IN LISTS LAYOUTS)
   handle_firewall_script_standin(${layout} "${WORK_DIR}/standin-${layout}" "${LIBRARY}" standin)

@@ -7,7 +7,7 @@
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
 handle_script_arguments(REQUIRED PROGRAM LIBRARY LOADED FORMAT WORK_DIR OPTIONAL EMULATOR RUN)
-include("${CMAKE_CURRENT_LIST_DIR}/../build/run_program.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../as_built/run_program.cmake")
 handle_firewall_run_program("${PROGRAM}" "${WORK_DIR}" run LIBRARY "${LIBRARY}" LOADED "${LOADED}"
                             FORMAT "${FORMAT}" EMULATOR ${EMULATOR} RUN ${RUN})
 message(STATUS "${run_OUTPUT}")

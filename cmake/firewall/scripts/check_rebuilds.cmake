@@ -16,7 +16,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
 handle_script_arguments(REQUIRED TEST BUILD_DIR NINJA NINJA_FILE LIBRARY CLIENTS ROOT BINARY_ROOT HEADER SOURCE
                         RECORD WORK_DIR OPTIONAL UNITS)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/ninja_plan.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/../build/copy_build.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../as_built/copy_build.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_layout.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(copy "${WORK_DIR}/sources")

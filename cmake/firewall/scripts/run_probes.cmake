@@ -15,7 +15,7 @@ cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
 handle_script_arguments(REQUIRED PREFIX BUILD_DIR NINJA NINJA_FILE OBJECT HEADER CLASS RECORD SOURCE CLAIMS WORK_DIR
                         COMPILER_ID OPTIONAL DELETE_WARNING)
-include("${CMAKE_CURRENT_LIST_DIR}/../build/commands.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../as_built/commands.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/pimpl_class.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../probes/probe_text.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../probes/diagnostics.cmake")

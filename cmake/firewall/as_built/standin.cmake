@@ -1,0 +1,269 @@
+# A stand-in of a library: the library as the build links it, from every
+# object that the build links into it (those of object libraries and
+# generator expressions among them) and with the build's own link command,
+# but with the records that it names laid out otherwise in every unit that
+# defines them. Each such unit is read as the preprocessor leaves it, so a
+# record in a private header is rewritten in every unit that includes it,
+# and macros and conditionals are read as the build reads them. include() it.
+include_guard(GLOBAL)
+include("${CMAKE_CURRENT_LIST_DIR}/commands.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/preprocessed_units.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_layout.cmake")
+
+# Sets <out> to the length of the longest common prefix of the texts in the
+# variables <a_var> and <b_var>, looked for up to offset <limit>.
+function(_handle_standin_common_prefix a_var b_var limit out)
+  set(low 0)
+  set(high ${limit})
+  while(low LESS high)
+    math(EXPR mid "(${low} + ${high} + 1) / 2")
+    string(SUBSTRING "${${a_var}}" 0 ${mid} a)
+    string(SUBSTRING "${${b_var}}" 0 ${mid} b)
+    if(a STREQUAL b)
+      set(low ${mid})
+    else()
+      math(EXPR high "${mid} - 1")
+    endif()
+  endwhile()
+  set(${out} ${low} PARENT_SCOPE)
+endfunction()
+
+# For handle_firewall_standin(), in its scope: reads the records `records`
+# in the preprocessed unit `ii` and, for each that it defines, the span of
+# its compact text that the layout `layout` rewrites. Appends to `edits`
+# ("BEGIN:END:VARIABLE", handle_cpp_splice()), to `defined` the records that
+# it defines, and to `errors` each record that it defines but that cannot be
+# read, with its file and line.
+macro(_handle_standin_read_unit ii)
+  file(READ "${ii}" whole)
+  handle_cpp_compact(whole unit)
+  set(edits "")
+  set(k 0)
+  foreach(record home IN ZIP_LISTS records homes)
+    handle_read_record(unit_TEXT "${record}" rec)
+    if(NOT rec_FOUND)
+      continue()
+    endif()
+    # Where it is defined: the file that should define it, and no other.
+    handle_cpp_origin(unit_TEXT ${rec_BODY_BEGIN} defined_in defined_at)
+    if(EXISTS "${defined_in}")
+      file(REAL_PATH "${defined_in}" defined_in)
+    endif()
+    if(NOT defined_in STREQUAL home)
+      list(APPEND errors "${record} is defined at ${defined_in}:${defined_at}, not in ${home}: a record defined where its clients may see it cannot change its layout without them")
+      list(APPEND defined "${record}")
+      continue()
+    endif()
+    list(APPEND defined "${record}")
+    if(rec_ERROR)
+      string(REGEX MATCH "^[0-9]+" line "${rec_ERROR}")
+      string(REGEX REPLACE "^[0-9]+: " "" why "${rec_ERROR}")
+      _handle_standin_line_origin(unit_TEXT ${line} defined_in defined_at)
+      list(APPEND errors "${defined_in}:${defined_at}: the record ${record} cannot be read, to lay it out otherwise: ${why}")
+      continue()
+    endif()
+    handle_relayout_record(unit_TEXT "${record}" ${layout} rewritten)
+    string(LENGTH "${unit_TEXT}" old_length)
+    string(LENGTH "${rewritten}" new_length)
+    math(EXPR tail "${old_length} - ${rec_BODY_END}")
+    _handle_standin_common_prefix(unit_TEXT rewritten ${rec_BODY_BEGIN} edit_begin)
+    math(EXPR new_end "${new_length} - ${tail}")
+    math(EXPR n "${new_end} - ${edit_begin}")
+    string(SUBSTRING "${rewritten}" ${edit_begin} ${n} edit_${k})
+    # The unit is compiled as the preprocessor left it: the conditionals
+    # that a layout writes around its pragmas are the preprocessor's to
+    # read, and its pragmas, which stay, need them not.
+    string(REGEX REPLACE "(^|\n)[ \t]*#[ \t]*(if|ifdef|ifndef|elif|else|endif)([^A-Za-z0-9_\n][^\n]*)?(\n|$)" "\\1"
+           edit_${k} "${edit_${k}}")
+    list(APPEND edits "${edit_begin}:${rec_BODY_END}:edit_${k}")
+    math(EXPR k "${k} + 1")
+  endforeach()
+endmacro()
+
+# Sets <file_var> and <line_var> to the file and line that line <line> of
+# the compact text in <text_var> comes from.
+function(_handle_standin_line_origin text_var line file_var line_var)
+  set(offset 0)
+  set(rest "${${text_var}}")
+  set(i 1)
+  while(i LESS line)
+    string(FIND "${rest}" "\n" at)
+    if(at LESS 0)
+      break()
+    endif()
+    math(EXPR offset "${offset} + ${at} + 1")
+    math(EXPR at "${at} + 1")
+    string(SUBSTRING "${rest}" ${at} -1 rest)
+    math(EXPR i "${i} + 1")
+  endwhile()
+  handle_cpp_origin(${text_var} ${offset} file at)
+  set(${file_var} "${file}" PARENT_SCOPE)
+  set(${line_var} "${at}" PARENT_SCOPE)
+endfunction()
+
+# Builds the stand-in of the library LIBRARY (its file, absolute, and
+# LINKER_FILE, the file that programs link where it is another, a DLL's
+# import library) in the Ninja tree BUILD_DIR (NINJA, NINJA_FILE), in DIR,
+# with RECORDS laid out as LAYOUT (record_layout.cmake): those units of the
+# library whose compile command compiles one of UNITS, or every C++ unit
+# (with an extension of EXTENSIONS) where UNITS is empty, are read through
+# the preprocessor, and each that defines a record is compiled again with it
+# rewritten. SOURCES, beside RECORDS, are the files that define them, where
+# the preprocessor must find their definitions. Sets, in the caller's scope:
+#   <out>_LIBRARY, <out>_LINKER_FILE  the stand-in's files
+#   <out>_ERRORS  why it could not be built, a sentence each: a record that
+#                 no unit defines, or that cannot be read, or a unit that
+#                 does not compile with its record rewritten
+#   <out>_UNITS   the units rewritten
+function(handle_firewall_standin)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "BUILD_DIR;NINJA;NINJA_FILE;LIBRARY;LINKER_FILE;LAYOUT;DIR;OUT"
+                        "RECORDS;SOURCES;UNITS;EXTENSIONS")
+  set(build "${arg_BUILD_DIR}")
+  set(records "${arg_RECORDS}")
+  set(homes "")
+  foreach(source IN LISTS arg_SOURCES)
+    file(REAL_PATH "${source}" source)
+    list(APPEND homes "${source}")
+  endforeach()
+  set(layout "${arg_LAYOUT}")
+  set(result "${arg_OUT}")
+  set(outputs "${arg_LIBRARY}")
+  if(arg_LINKER_FILE AND NOT arg_LINKER_FILE STREQUAL arg_LIBRARY)
+    list(APPEND outputs "${arg_LINKER_FILE}")
+  endif()
+  file(REMOVE_RECURSE "${arg_DIR}")
+  file(MAKE_DIRECTORY "${arg_DIR}/units" "${arg_DIR}/lib")
+  set(${result}_ERRORS "" PARENT_SCOPE)
+
+  # The library's link command, and the command of each of its objects.
+  handle_ninja_commands("${arg_NINJA}" "${build}" "${arg_NINJA_FILE}" link "${arg_LIBRARY}")
+  handle_command_steps("${link}" link_steps)
+  handle_link_objects("${link_steps}" ".o" objects)
+  if(NOT objects)
+    handle_link_objects("${link_steps}" ".obj" objects)
+  endif()
+  handle_ninja_commands("${arg_NINJA}" "${build}" "${arg_NINJA_FILE}" compiles ${objects})
+  set(chosen "")
+  set(chosen_args "")
+  foreach(object command IN ZIP_LISTS objects compiles)
+    handle_list_decode(command "${command}")
+    handle_command_steps("${command}" steps)
+    list(GET steps -1 args)
+    handle_list_decode(args "${args}")
+    handle_compile_parts("${args}" "${build}" unit)
+    get_filename_component(extension "${unit_SOURCE}" LAST_EXT)
+    string(REGEX REPLACE "^\\." "" extension "${extension}")
+    if((arg_UNITS AND unit_SOURCE IN_LIST arg_UNITS) OR (NOT arg_UNITS AND extension IN_LIST arg_EXTENSIONS))
+      list(APPEND chosen "${object}")
+      handle_list_encode(args "${args}")
+      list(APPEND chosen_args "${args}")
+    endif()
+  endforeach()
+
+  # Each chosen unit through the preprocessor, and rewritten where it
+  # defines a record.
+  set(defined "")
+  set(errors "")
+  set(from "")
+  set(to "")
+  set(rewritten_units "")
+  set(compiles "")
+  set(i 0)
+  foreach(object args IN ZIP_LISTS chosen chosen_args)
+    handle_list_decode(args "${args}")
+    handle_compile_parts("${args}" "${build}" unit)
+    set(ii "${arg_DIR}/units/${i}.ii")
+    handle_compile_command_as("${args}" "${unit_SOURCE}" "${ii}" PREPROCESS pre)
+    handle_run_compile("${pre}" "${build}" run)
+    if(NOT run_STATUS EQUAL 0)
+      list(APPEND errors "${unit_SOURCE} does not go through the preprocessor as the build compiles it:\n${run_OUTPUT}")
+      math(EXPR i "${i} + 1")
+      continue()
+    endif()
+    _handle_standin_read_unit("${ii}")
+    if(edits)
+      handle_cpp_splice(whole "${unit_CHUNKS}" variant ${edits})
+      set(variant_file "${arg_DIR}/units/${i}-${layout}.ii")
+      file(WRITE "${variant_file}" "${variant}")
+      set(variant_object "${arg_DIR}/units/${i}-${layout}.o")
+      handle_compile_command_as("${args}" "${variant_file}" "${variant_object}" PREPROCESSED command)
+      handle_list_encode(command "${command}")
+      list(APPEND compiles "${unit_SOURCE}|${command}")
+      list(APPEND from "${object}")
+      list(APPEND to "${variant_object}")
+      list(APPEND rewritten_units "${unit_SOURCE}")
+    endif()
+    math(EXPR i "${i} + 1")
+  endforeach()
+  foreach(record IN LISTS records)
+    if(NOT record IN_LIST defined)
+      list(APPEND errors "no unit of the library defines ${record} (it looked in: ${arg_UNITS}): the library defines no ${record} where it can lay it out otherwise, and a record defined where a client sees it cannot change its layout without them")
+    endif()
+  endforeach()
+
+  # The rewritten units compiled, a few at a time.
+  cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+  while(compiles AND NOT errors)
+    set(batch "")
+    set(commands "")
+    foreach(k RANGE 1 ${cores})
+      if(NOT compiles)
+        break()
+      endif()
+      list(POP_FRONT compiles job)
+      list(APPEND batch "${job}")
+      string(REGEX REPLACE "^[^|]*\\|" "" command "${job}")
+      handle_list_decode(command "${command}")
+      list(APPEND commands COMMAND ${command})
+    endforeach()
+    execute_process(${commands} WORKING_DIRECTORY "${build}" RESULTS_VARIABLE results OUTPUT_QUIET ERROR_QUIET)
+    foreach(job status IN ZIP_LISTS batch results)
+      if(NOT status EQUAL 0)
+        string(REGEX REPLACE "\\|.*$" "" source "${job}")
+        string(REGEX REPLACE "^[^|]*\\|" "" command "${job}")
+        handle_list_decode(command "${command}")
+        handle_run_compile("${command}" "${build}" run)
+        list(APPEND errors "${source}, with its record laid out as ${layout}, does not compile:\n${run_OUTPUT}")
+      endif()
+    endforeach()
+  endwhile()
+  if(errors)
+    set(${result}_ERRORS "${errors}" PARENT_SCOPE)
+    return()
+  endif()
+
+  # Linked as the build links the library, into DIR/lib.
+  set(standins "")
+  foreach(file IN LISTS outputs)
+    get_filename_component(name "${file}" NAME)
+    list(APPEND standins "${arg_DIR}/lib/${name}")
+  endforeach()
+  handle_link_steps_as("${link_steps}" "${build}" "${outputs}" "${outputs};${from}" "${standins};${to}" steps)
+  handle_run_steps("${build}" "${steps}")
+  list(GET standins 0 library)
+  set(linker "${library}")
+  list(LENGTH standins n)
+  if(n GREATER 1)
+    list(GET standins 1 linker)
+  endif()
+  set(${result}_LIBRARY "${library}" PARENT_SCOPE)
+  set(${result}_LINKER_FILE "${linker}" PARENT_SCOPE)
+  set(${result}_UNITS "${rewritten_units}" PARENT_SCOPE)
+endfunction()
+
+# For a script that takes a stand-in's arguments as check_standin.cmake
+# does (BUILD_DIR, NINJA, NINJA_FILE, LIBRARY, LINKER_FILE, RECORDS,
+# SOURCES, UNITS, EXTENSIONS): builds the stand-in of `layout` in `dir` and
+# sets <out>_LIBRARY, <out>_LINKER_FILE and <out>_UNITS; stops, saying that
+# `what` cannot be built with the record laid out so, and why, where it
+# cannot.
+macro(handle_firewall_script_standin layout dir what out)
+  handle_firewall_standin(BUILD_DIR "${BUILD_DIR}" NINJA "${NINJA}" NINJA_FILE "${NINJA_FILE}" LIBRARY "${LIBRARY}"
+                          LINKER_FILE "${LINKER_FILE}" LAYOUT ${layout} DIR "${dir}" RECORDS ${RECORDS}
+                          SOURCES ${SOURCES} UNITS ${UNITS} EXTENSIONS ${EXTENSIONS} OUT ${out})
+  if(${out}_ERRORS)
+    list(JOIN ${out}_ERRORS "\n  " _hfss_why)
+    list(JOIN RECORDS ", " _hfss_records)
+    message(FATAL_ERROR "${what} cannot be built with ${_hfss_records} laid out as ${layout}:\n  ${_hfss_why}")
+  endif()
+endmacro()
