@@ -29,7 +29,8 @@ handle_cpp_compact(whole unit)
 set(interface "${unit_TEXT}")
 
 set(failures "")
-handle_read_record(interface "${RECORD}" record)
+handle_defined_name(interface "${RECORD}" record_name)
+handle_read_record(interface "${record_name}" record)
 if(record_FOUND)
   handle_cpp_origin(interface ${record_BODY_BEGIN} file line)
   string(APPEND failures "\n  they define ${RECORD}, at ${file}:${line}")
@@ -44,7 +45,7 @@ handle_read_record(interface "${class_CLASS}" body)
 
 # The class's pointers to the record: its data members whose type names it,
 # or the pointer that it inherits; and the code that it defines.
-string(REGEX REPLACE "^.*::" "" record_name "${RECORD}")
+string(REGEX REPLACE "^.*::" "" record_name "${record_name}")
 set(pointers "")
 set(code "")
 handle_cpp_mask("${interface}" masked plain)
