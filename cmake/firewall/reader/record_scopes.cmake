@@ -1,0 +1,134 @@
+# The walk of the scopes of a tokenized text, for the readers of records and
+# of member definitions: namespaces, "extern" blocks and class bodies are
+# entered, function bodies, initialisers and enums skipped whole; and the
+# masking and tokenizing that the readers start with. include() it.
+#
+# Known limits: a preprocessor conditional at namespace scope is read as if
+# all its branches were one text, so one that opens a brace in one branch and
+# another in the next misleads it.
+include_guard(GLOBAL)
+# Functions keep the policies in force where they are defined.
+cmake_policy(PUSH)
+cmake_policy(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/cpp_text.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/record_heads.cmake")
+
+# Walks the scopes of the tokenized text: namespaces, "extern" blocks and
+# class bodies are entered; function bodies, initialisers and enums are
+# skipped whole. Sets _hrw_classes, an element "KEY|BRACE|PATH|PLAIN" for
+# each struct or class definition (the indices of its class-key and "{",
+# its full name, and that name without inline namespaces); with FUNCTIONS,
+# _hrw_functions, an element "FIRST|BRACE|PATH|NAME" for each function
+# body at namespace scope whose declarator is qualified (its head's first
+# token, its "{", the class that the qualifiers and the namespaces name, and
+# the function's name).
+function(_handle_record_walk mode)
+  set(classes "")
+  set(functions "")
+  set(stmt 0)
+  set(skip -1)
+  set(end ${_hct_n})
+  set(path "")
+  set(plain "")
+  set(kind namespace)
+  set(stack "")
+  foreach(i IN LISTS _hct_structure)
+    if(i LESS_EQUAL skip)
+      continue()
+    endif()
+    if(i EQUAL end)
+      list(POP_BACK stack top)
+      string(REPLACE "|" ";" top "${top}")
+      list(GET top 0 end)
+      list(GET top 1 kind)
+      list(GET top 2 path)
+      list(GET top 3 plain)
+      math(EXPR stmt "${i} + 1")
+      continue()
+    endif()
+    set(t "${_hct_t${i}}")
+    if(t STREQUAL "{")
+      if(DEFINED _hct_p${i})     # inside brackets: an argument, not a scope
+        if(NOT DEFINED _hct_m${i})
+          break()
+        endif()
+        set(skip ${_hct_m${i}})
+        continue()
+      endif()
+      _handle_record_head(${stmt} ${i} head)
+      set(close ${_hct_n})
+      if(DEFINED _hct_m${i})
+        set(close ${_hct_m${i}})
+      endif()
+      if(head_KIND STREQUAL "namespace" OR head_KIND STREQUAL "extern" OR head_KIND STREQUAL "class")
+        list(APPEND stack "${end}|${kind}|${path}|${plain}")
+        set(end ${close})
+        if(head_KIND STREQUAL "namespace")
+          foreach(n IN LISTS head_NAMES)
+            if(n MATCHES "^inline:(.*)")
+              string(APPEND path "::${CMAKE_MATCH_1}")
+            else()
+              string(APPEND path "::${n}")
+              string(APPEND plain "::${n}")
+            endif()
+          endforeach()
+        elseif(head_KIND STREQUAL "class")
+          set(kind class)
+          set(name "${head_NAME}")
+          if(name STREQUAL "")
+            set(name "(unnamed)")
+          endif()
+          if(head_ABS)
+            set(path "")
+            set(plain "")
+          endif()
+          string(APPEND path "::${name}")
+          string(APPEND plain "::${name}")
+          if(_hct_t${head_KEY} MATCHES "^(struct|class)$")
+            list(APPEND classes "${head_KEY}|${i}|${path}|${plain}")
+          endif()
+        endif()
+        math(EXPR stmt "${i} + 1")
+        continue()
+      endif()
+      math(EXPR prev "${i} - 1")
+      if(head_KIND STREQUAL "other" AND head_MEMINIT AND _hct_t${prev} MATCHES "^([A-Za-z_$].*|>)$")
+        set(skip ${close})   # a member's initialiser ahead of the body
+        continue()
+      endif()
+      if(mode STREQUAL "FUNCTIONS" AND head_KIND STREQUAL "other" AND NOT kind STREQUAL "class")
+        _handle_record_declarator(${stmt} ${i} fn)
+        if(NOT fn_QUALIFIERS STREQUAL "")
+          set(at "${path}")
+          if(fn_QUALIFIERS MATCHES "^::")
+            set(at "")
+          endif()
+          string(REGEX REPLACE "^::" "" q "${fn_QUALIFIERS}")
+          list(APPEND functions "${stmt}|${i}|${at}::${q}|${fn_NAME}")
+        endif()
+      endif()
+      set(skip ${close})
+      math(EXPR stmt "${close} + 1")
+    elseif(t STREQUAL _hct_semi OR t STREQUAL "}")
+      math(EXPR stmt "${i} + 1")
+    elseif(stmt EQUAL i)   # a directive between statements
+      math(EXPR stmt "${i} + 1")
+    endif()
+  endforeach()
+  set(_hrw_classes "${classes}" PARENT_SCOPE)
+  set(_hrw_functions "${functions}" PARENT_SCOPE)
+endfunction()
+
+# Masks and tokenizes the text in <text_var> into the caller's scope (see
+# handle_cpp_tokenize), with `masked` and `plain` as handle_cpp_mask() makes
+# them, and _hct_structure, the indices of the tokens that the walk of
+# scopes stops at; stops with FATAL_ERROR where <name> is no qualified name.
+macro(_handle_record_prepare _hrp_text_var _hrp_name _hrp_what)
+  if(NOT "${_hrp_name}" MATCHES "^(::)?[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$")
+    message(FATAL_ERROR "${_hrp_what}: '${_hrp_name}' is not a name, nor a qualified one (A::B)")
+  endif()
+  handle_cpp_mask("${${_hrp_text_var}}" masked plain)
+  handle_cpp_tokenize(masked)
+endmacro()
+
+cmake_policy(POP)
