@@ -70,14 +70,17 @@ static:prefix:public:static
 function:next:public:static,inline_body
 data:value:public:]=])
 
-# Attributes on the record and on its members.
+# Attributes on the record and on its members, each one that every compiler
+# of the table honours on a data member (g++ 11 ignores [[maybe_unused]]
+# there, and says so, -Wattributes, which a layout that moved an attribute
+# where it does not apply would draw too).
 record_case(member-attributes "struct Empty {};\n\n" [=[struct alignas(16) [[nodiscard]] Body {
   [[no_unique_address]] Empty e;
   alignas(8) char buf[8];
-  [[maybe_unused]] int unused;
+  [[deprecated("read by older units")]] int legacy;
   int __attribute__((aligned(4))) gnu;
 };]=] "\nint main() { Body b{}; b.buf[0] = 1; b.gnu = 2; return b.buf[0] + b.gnu - 3; }\n"
-  TRUE 3 "e buf unused gnu" "[[no_unique_address]] Empty e\nalignas(8) char buf[8]\n[[maybe_unused]] int unused\nint __attribute__((aligned(4))) gnu" ""
+  TRUE 3 "e buf legacy gnu" "[[no_unique_address]] Empty e\nalignas(8) char buf[8]\n[[deprecated(\"read by older units\")]] int legacy\nint __attribute__((aligned(4))) gnu" ""
   RUN)
 
 # A macro's invocation, a static_assert, an unnamed union and an unnamed
