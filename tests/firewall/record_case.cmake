@@ -25,25 +25,66 @@ function(read_items _ri_var _ri_name _ri_out)
   endforeach()
   string(REGEX REPLACE "\n$" "" items "${items}")
   foreach(v FOUND LINE ERROR KEYWORD HEAD FIELDS NAMES ACCESS LABELLED BODY_BEGIN BODY_END ITEM_KINDS ITEM_BEGINS
-            ITEM_ENDS ITEM_NAMES ITEM_ACCESS ITEM_FLAGS ITEM_TYPE_NAMES ITEM_TYPE_BEGINS ITEM_TYPE_ENDS)
+            ITEM_ENDS ITEM_NAMES ITEM_ACCESS ITEM_FLAGS ITEM_TYPE_NAMES ITEM_TYPE_BEGINS ITEM_TYPE_ENDS BASES
+            BASE_NAMES TEMPLATE BEGIN SCOPE SCOPE_KINDS)
     set(${_ri_out}_${v} "${${_ri_out}_${v}}" PARENT_SCOPE)
   endforeach()
   set(${_ri_out}_ITEMS "${items}" PARENT_SCOPE)
   set(${_ri_out}_TEXTS "${texts}" PARENT_SCOPE)
 endfunction()
 
+# For record_case(), in its scope: fails <id> unless the head of the record
+# read as <r> from the text in <var> is what the options BASES,
+# BASE_NAMES, TEMPLATE, DECLARATION, SCOPE and SCOPE_KINDS say.
+macro(expect_head id var r)
+  foreach(v BASES BASE_NAMES)
+    if(DEFINED arg_${v})
+      set(got "")
+      foreach(b IN LISTS ${r}_${v})
+        handle_list_decode(b "${b}")
+        list(APPEND got "${b}")
+      endforeach()
+      list(JOIN got "|" got)
+      expect_eq("${id}: ${v}" "${got}" "${arg_${v}}")
+    endif()
+  endforeach()
+  if(DEFINED arg_SCOPE_KINDS)
+    list(JOIN ${r}_SCOPE_KINDS "|" got)
+    expect_eq("${id}: SCOPE_KINDS" "${got}" "${arg_SCOPE_KINDS}")
+  endif()
+  foreach(v TEMPLATE SCOPE)
+    if(DEFINED arg_${v})
+      expect_eq("${id}: ${v}" "${${r}_${v}}" "${arg_${v}}")
+    endif()
+  endforeach()
+  if(DEFINED arg_DECLARATION)
+    set(got "")
+    if(${r}_BEGIN MATCHES "^[0-9]+$" AND ${r}_BODY_BEGIN MATCHES "^[0-9]+$")
+      math(EXPR n "${${r}_BODY_BEGIN} - ${${r}_BEGIN}")
+      string(SUBSTRING "${${var}}" ${${r}_BEGIN} ${n} got)
+    endif()
+    expect_eq("${id}: DECLARATION" "${got}" "${arg_DECLARATION}")
+  endif()
+endmacro()
+
 # One row of the table: the unit <pre><record><post> must read as <found>,
 # <line>, <names> (space separated), <fields> (one per line) and <error>
 # ("" or "LINE:words the message holds"). Options: NAME, the record's
 # qualified name (Body); ITEMS, its members as read_items() writes them;
-# HEAD, its head; REORDERED, the names of its data members in the order
+# HEAD, its head; BASES and BASE_NAMES, its bases as read, "|"-joined;
+# TEMPLATE, its template parameters; DECLARATION, the text from the start
+# of its declaration (its "template" where it has one) up to its body's "{";
+# SCOPE and SCOPE_KINDS, its scopes ("|"-joined kinds); ALSO, other names
+# (with template arguments, or without a scope) that must find the same
+# definition; REORDERED, the names of its data members in the order
 # that reordered writes them, where it is not their reverse order; RUN, the
 # unit is a program that must exit 0, as written and in each layout. A readable record is also relaid out each way: each
 # result must keep <pre>, the record's head and tail and <post> byte for
 # byte (reordered adds its pragma ahead of the head), hold the members where
 # the layout puts them (expect_layout), and compile.
 function(record_case id pre record post found line names fields error)
-  cmake_parse_arguments(PARSE_ARGV 9 arg "RUN" "NAME;ITEMS;HEAD" "REORDERED")
+  cmake_parse_arguments(PARSE_ARGV 9 arg "RUN" "NAME;ITEMS;HEAD;BASES;BASE_NAMES;TEMPLATE;DECLARATION;SCOPE;SCOPE_KINDS"
+                        "REORDERED;ALSO")
   if(DEFINED arg_REORDERED)
     set(reordered_order ${arg_REORDERED})
   endif()
@@ -65,6 +106,11 @@ function(record_case id pre record post found line names fields error)
   if(DEFINED arg_HEAD)
     expect_eq("${id}: HEAD" "${R_HEAD}" "${arg_HEAD}")
   endif()
+  expect_head("${id}" text R)
+  foreach(also IN LISTS arg_ALSO)
+    handle_read_record(text "${also}" A)
+    expect_eq("${id}: found as ${also}" "${A_FOUND}/${A_LINE}/${A_ERROR}" "${R_FOUND}/${R_LINE}/${R_ERROR}")
+  endforeach()
   if(error STREQUAL "")
     expect_eq("${id}: ERROR" "${R_ERROR}" "")
   else()

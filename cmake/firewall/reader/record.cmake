@@ -23,16 +23,77 @@ cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/record_scopes.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/record_body.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/record_class_parts.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/record_definitions.cmake")
 
+# For handle_read_record(), in its scope: sets <out> to the definitions of
+# _hrw_classes that `query` names, by their names without template
+# arguments: those whose arguments are written as the query's where there
+# are any, else the primary templates' (no specialization on the path),
+# else all of them.
+function(_handle_record_choose out)
+  set(defs "")
+  set(exact "")
+  set(primary "")
+  foreach(def IN LISTS _hrw_classes)
+    string(REPLACE "|" ";" parts "${def}")
+    list(GET parts 1 brace)
+    list(GET parts 2 path)
+    list(GET parts 3 bare)
+    _handle_record_names_match("${path}" "${query_PLAIN}" full)
+    _handle_record_names_match("${bare}" "${query_PLAIN}" short)
+    if(NOT full AND NOT short)
+      continue()
+    endif()
+    list(APPEND defs "${def}")
+    set(spec "${_hrw_spec_${brace}}")
+    if(NOT query_SPEC STREQUAL query_PLAIN)
+      _handle_record_names_match("${spec}" "${query_SPEC}" same)
+      if(same)
+        list(APPEND exact "${def}")
+      endif()
+    endif()
+    if(NOT spec MATCHES "<")
+      list(APPEND primary "${def}")
+    endif()
+  endforeach()
+  if(NOT exact STREQUAL "")
+    set(defs "${exact}")
+  elseif(NOT primary STREQUAL "")
+    set(defs "${primary}")
+  endif()
+  set(${out} "${defs}" PARENT_SCOPE)
+endfunction()
+
 # Reads record <qualified-name> (Body, Widget::Impl, ::ui::Widget::Record)
-# from the text in variable <text_var> and sets in the caller's scope:
+# from the text in variable <text_var>. A name is found without its template
+# arguments; where the text defines a primary template and specializations
+# of it, the name reads the primary one, or the specialization whose
+# arguments are written as the name's ("Box<bool>"). Sets in the caller's
+# scope:
 #   <prefix>_FOUND    whether the text defines it (the definitions in
 #                     function bodies left out)
 #   <prefix>_LINE     the line of its class-key
 #   <prefix>_ERROR    "" or "LINE: why", naming the member at fault
 #   <prefix>_KEYWORD  struct or class
 #   <prefix>_HEAD     the head's text, from the class-key to ahead of "{"
+#   <prefix>_BEGIN    the offset of the first token of its declaration: its
+#                     first "template", else its class-key
+#   <prefix>_STATEMENT  the offset of the first token of the statement that
+#                     defines it ("typedef struct ...", "static struct"),
+#                     past an access label: where a line may go ahead of it
+#   <prefix>_TEMPLATE the template parameters of a class template's
+#                     definition, as written between "template <" and ">",
+#                     squeezed; "" for any other class
+#   <prefix>_BASES    its base-specifiers, each as written, squeezed
+#                     (handle_cpp_squeeze), escaped as handle_list_encode()
+#                     does, a list element each ("public Base")
+#   <prefix>_BASE_NAMES  each base's type, without its access and "virtual"
+#   <prefix>_SCOPE    the scopes that enclose the definition, as the walk of
+#                     scopes sees them ("::ns::Outer"), its own qualifiers
+#                     among them
+#   <prefix>_SCOPE_KINDS  namespace, inline_namespace or class, for each
+#                     component of <prefix>_SCOPE
 #   <prefix>_BODY_BEGIN, _BODY_END  offsets of the text between the braces
 #   <prefix>_FIELDS   one element per data-member declaration (static ones
 #                     left out, those of preprocessor conditionals in),
@@ -65,30 +126,19 @@ include("${CMAKE_CURRENT_LIST_DIR}/record_definitions.cmake")
 function(handle_read_record _hrr_text_var _hrr_name _hrr_prefix)
   set(p "${_hrr_prefix}")
   foreach(v FOUND LINE ERROR KEYWORD HEAD FIELDS NAMES ACCESS LABELLED BODY_BEGIN BODY_END ITEM_KINDS ITEM_BEGINS
-            ITEM_ENDS ITEM_NAMES ITEM_ACCESS ITEM_FLAGS ITEM_TYPE_NAMES ITEM_TYPE_BEGINS ITEM_TYPE_ENDS)
+            ITEM_ENDS ITEM_NAMES ITEM_ACCESS ITEM_FLAGS ITEM_TYPE_NAMES ITEM_TYPE_BEGINS ITEM_TYPE_ENDS BEGIN
+            STATEMENT TEMPLATE BASES BASE_NAMES SCOPE SCOPE_KINDS)
     set(${p}_${v} "" PARENT_SCOPE)
   endforeach()
   set(${p}_FOUND FALSE PARENT_SCOPE)
   _handle_record_prepare(${_hrr_text_var} "${_hrr_name}" handle_read_record)
   _handle_record_walk(RECORDS)
-  set(defs "")
-  foreach(def IN LISTS _hrw_classes)
-    string(REPLACE "|" ";" def "${def}")
-    list(GET def 2 path)
-    list(GET def 3 plain_path)
-    _handle_record_names_match("${path}" "${_hrr_name}" full)
-    _handle_record_names_match("${plain_path}" "${_hrr_name}" short)
-    if(full OR short)
-      list(GET def 0 key)
-      list(GET def 1 brace)
-      list(APPEND defs "${key}:${brace}")
-    endif()
-  endforeach()
+  _handle_record_choose(defs)
   if(defs STREQUAL "")
     return()
   endif()
   list(GET defs 0 def)
-  string(REPLACE ":" ";" def "${def}")
+  string(REPLACE "|" ";" def "${def}")
   list(GET def 0 key)
   list(GET def 1 brace)
   handle_cpp_token_begin(${key} key_at)
@@ -101,6 +151,16 @@ function(handle_read_record _hrr_text_var _hrr_name _hrr_prefix)
   string(SUBSTRING "${${_hrr_text_var}}" ${key_at} ${n} head)
   string(REGEX REPLACE "[ \t\r\n]+$" "" head "${head}")
   set(${p}_HEAD "${head}" PARENT_SCOPE)
+  _handle_record_class_parts(${_hrw_stmt_${brace}} ${key} ${brace} ${_hrw_colon_${brace}} parts)
+  foreach(v BEGIN STATEMENT TEMPLATE BASES BASE_NAMES)
+    set(${p}_${v} "${parts_${v}}" PARENT_SCOPE)
+  endforeach()
+  list(GET def 2 path)
+  string(REGEX REPLACE "::[^:]*$" "" scope "${path}")
+  set(kinds "${_hrw_kinds_${brace}}")
+  list(POP_BACK kinds)
+  set(${p}_SCOPE "${scope}" PARENT_SCOPE)
+  set(${p}_SCOPE_KINDS "${kinds}" PARENT_SCOPE)
   list(LENGTH defs ndefs)
   if(ndefs GREATER 1)
     list(GET defs 1 again)
@@ -120,7 +180,7 @@ function(handle_read_record _hrr_text_var _hrr_name _hrr_prefix)
   if(_hct_t${key} STREQUAL "class")
     set(access private)
   endif()
-  string(REGEX REPLACE "^.*::" "" class_name "${_hrr_name}")
+  set(class_name "${query_LAST}")
   math(EXPR first "${brace} + 1")
   _handle_record_body(${first} ${_hct_m${brace}} ${access} "${class_name}" body)
   if(NOT body_ERROR STREQUAL "")

@@ -8,6 +8,26 @@ cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/record_names.cmake")
 
+# Sets <out> to the index of the "}" that ends the last handler of a
+# function-try-block, "catch (...) {...}", that follows the "}" at token
+# <close>, before token <stop>; to <close> where none follows.
+function(_handle_record_handlers close stop out)
+  math(EXPR c "${close} + 1")
+  while(c LESS stop AND _hct_t${c} STREQUAL "catch")
+    math(EXPR c "${c} + 1")
+    if(NOT DEFINED _hct_m${c})
+      break()
+    endif()
+    math(EXPR c "${_hct_m${c}} + 1")
+    if(NOT _hct_t${c} STREQUAL "{" OR NOT DEFINED _hct_m${c})
+      break()
+    endif()
+    set(close ${_hct_m${c}})
+    math(EXPR c "${close} + 1")
+  endwhile()
+  set(${out} ${close} PARENT_SCOPE)
+endfunction()
+
 # Reads the tail of a function from its parameters' "(" at token <params>:
 # qualifiers, "= default", "= delete", "= 0", member initialisers, its body
 # (a function-try-block's handlers included) or its ";". Sets <out>_LAST (the
@@ -58,20 +78,9 @@ function(_handle_record_function_tail params stop out)
         math(EXPR q "${_hct_m${p}} + 1")   # an initialiser, "member{...}"
       else()
         set(last ${_hct_m${p}})
-        # A function-try-block's handlers: catch (...) {...}
-        math(EXPR c "${last} + 1")
-        while(try AND c LESS stop AND _hct_t${c} STREQUAL "catch")
-          math(EXPR c "${c} + 1")
-          if(NOT DEFINED _hct_m${c})
-            break()
-          endif()
-          math(EXPR c "${_hct_m${c}} + 1")
-          if(NOT _hct_t${c} STREQUAL "{" OR NOT DEFINED _hct_m${c})
-            break()
-          endif()
-          set(last ${_hct_m${c}})
-          math(EXPR c "${last} + 1")
-        endwhile()
+        if(try)
+          _handle_record_handlers(${last} ${stop} last)
+        endif()
         list(APPEND flags inline_body)
         set(${out}_LAST ${last} PARENT_SCOPE)
         set(${out}_BODY "${p}:${_hct_m${p}}" PARENT_SCOPE)

@@ -1,22 +1,23 @@
 # The heads of the statements that the walk of scopes (record_scopes.cmake)
 # meets ahead of a "{": a namespace's, an "extern" block's, a class's, an
-# enum's or another's (a function's, an initialiser's); a class's head read
-# from its class-key: its name, attributes and macro-like words; and a
-# function's declarator: its name and the qualifiers ahead of it.
+# enum's or another's (a function's, an initialiser's); and a class's head
+# read from its class-key: its name, attributes and macro-like words.
 # include() it.
 include_guard(GLOBAL)
 # Functions keep the policies in force where they are defined.
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/record_names.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/record_class_parts.cmake")
 
 # Reads the head of a class from its class-key at token <k> to token <stop>
 # (its "{", or its ";" in a member): attributes and macro-like words
 # ("[[x]]", "alignas(8)", "__attribute__((x))", "WIDGET_EXPORT"), then the
 # name, then "final". Sets <out>_OK (the tokens are such a head, up to
 # <stop> or a ":" that starts the bases or an enum's type), <out>_NAME
-# (written, "" for an unnamed class), <out>_ABS and <out>_COLON (index of
-# that ":", or -1).
+# (written, "" for an unnamed class), <out>_ABS, <out>_ARGS (the template
+# arguments of the name's last component, "LT:GT", as _handle_record_name()
+# sets them) and <out>_COLON (index of that ":", or -1).
 function(_handle_record_class_head k stop out)
   set(${out}_OK FALSE PARENT_SCOPE)
   set(${out}_COLON -1 PARENT_SCOPE)
@@ -26,6 +27,7 @@ function(_handle_record_class_head k stop out)
   endif()
   set(name "")
   set(abs FALSE)
+  set(args "")
   set(last "")
   while(p LESS stop)
     set(t "${_hct_t${p}}")
@@ -46,6 +48,7 @@ function(_handle_record_class_head k stop out)
       _handle_record_name(${p} ${stop} group)
       set(name "${group_NAME}")
       set(abs ${group_ABS})
+      set(args "${group_ARGS}")
       set(p ${group_END})
       set(last name)
     elseif(t STREQUAL ":")
@@ -61,12 +64,14 @@ function(_handle_record_class_head k stop out)
   endif()
   set(${out}_NAME "${name}" PARENT_SCOPE)
   set(${out}_ABS ${abs} PARENT_SCOPE)
+  set(${out}_ARGS "${args}" PARENT_SCOPE)
 endfunction()
 
 # Reads the tokens [<a>, <b>) of a statement up to its "{" at <b> and sets
 # <out>_KIND: namespace (<out>_NAMES, its names, "inline:" ahead of an
 # inline one's), extern (an 'extern "C" {' block), class (<out>_KEY, the
-# index of its class-key, <out>_NAME, <out>_ABS), enum or other; for other,
+# index of its class-key, <out>_NAME, <out>_ABS, <out>_ARGS, <out>_COLON, as
+# _handle_record_class_head() sets them), enum or other; for other,
 # <out>_MEMINIT is TRUE where a ")" is followed by ":", as in a
 # constructor's head.
 function(_handle_record_head a b out)
@@ -124,10 +129,12 @@ function(_handle_record_head a b out)
         set(${out}_KEY ${p} PARENT_SCOPE)
         set(${out}_NAME "${head_NAME}" PARENT_SCOPE)
         set(${out}_ABS ${head_ABS} PARENT_SCOPE)
+        set(${out}_ARGS "${head_ARGS}" PARENT_SCOPE)
+        set(${out}_COLON ${head_COLON} PARENT_SCOPE)
         return()
       endif()
     elseif(t STREQUAL "template" AND _hct_t${q} STREQUAL "<")
-      _handle_record_angle(${q} ${b} e)
+      _handle_record_angle(${q} ${b} e PARAMETERS)
       if(e GREATER 0)
         set(q ${e})
       endif()
@@ -140,70 +147,6 @@ function(_handle_record_head a b out)
     set(p ${q})
   endwhile()
   set(${out}_MEMINIT ${meminit} PARENT_SCOPE)
-endfunction()
-
-# Reads the declarator of a function whose head is the tokens [<a>, <b>):
-# the name ahead of its parameters, a constructor's, "~Name", "operator=",
-# "operator bool". Sets <out>_NAME ("" where there is none) and
-# <out>_QUALIFIERS (the names written ahead of it, "A::B", with "::" first
-# where the head starts from the global namespace).
-function(_handle_record_declarator a b out)
-  set(${out}_NAME "" PARENT_SCOPE)
-  set(${out}_QUALIFIERS "" PARENT_SCOPE)
-  set(p ${a})
-  set(at -1)
-  while(p LESS b)
-    set(t "${_hct_t${p}}")
-    math(EXPR q "${p} + 1")
-    if(t STREQUAL "operator")
-      _handle_record_operator(${p} ${b} op)
-      if(op_PARAMS LESS 0)
-        return()
-      endif()
-      set(name "${op_NAME}")
-      set(at ${p})
-      break()
-    elseif(t STREQUAL "(")
-      _handle_record_function_name(${p} ${a} fn)
-      if(NOT fn_NAME STREQUAL "")
-        set(name "${fn_NAME}")
-        set(at ${fn_AT})
-        break()
-      endif()
-      if(NOT DEFINED _hct_m${p})
-        return()
-      endif()
-      math(EXPR q "${_hct_m${p}} + 1")
-    elseif(t MATCHES "^[A-Za-z_$]" AND _hct_t${q} STREQUAL "(" AND t MATCHES "^(decltype|alignas|__attribute__|__declspec|noexcept|typeof|__typeof__)$"
-           AND DEFINED _hct_m${q})
-      math(EXPR q "${_hct_m${q}} + 1")
-    elseif(t STREQUAL "<" AND p GREATER a)
-      _handle_record_past_angle(${p} ${b} q)
-    elseif(t STREQUAL _hct_open AND DEFINED _hct_m${p})
-      math(EXPR q "${_hct_m${p}} + 1")
-    endif()
-    set(p ${q})
-  endwhile()
-  if(at LESS 0)
-    return()
-  endif()
-  set(quals "")
-  math(EXPR p "${at} - 1")
-  math(EXPR r "${at} - 2")
-  while(r GREATER_EQUAL a AND _hct_t${p} STREQUAL "::" AND _hct_t${r} MATCHES "^[A-Za-z_$]")
-    list(PREPEND quals "${_hct_t${r}}")
-    math(EXPR p "${r} - 1")
-    math(EXPR r "${r} - 2")
-  endwhile()
-  list(JOIN quals "::" quals)
-  if(p GREATER_EQUAL a AND _hct_t${p} STREQUAL "::" AND quals)
-    math(EXPR r "${p} - 1")
-    if(r LESS a OR NOT _hct_t${r} MATCHES "^[A-Za-z_$>]")
-      set(quals "::${quals}")
-    endif()
-  endif()
-  set(${out}_NAME "${name}" PARENT_SCOPE)
-  set(${out}_QUALIFIERS "${quals}" PARENT_SCOPE)
 endfunction()
 
 cmake_policy(POP)

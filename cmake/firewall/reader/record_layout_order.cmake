@@ -6,6 +6,7 @@ include_guard(GLOBAL)
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/cpp_text.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/record_definitions.cmake")
 
 # Sets <out> to the member initialisers of the constructor whose text is
 # <ctor>, an element "MEMBER=NAME,NAME" each: the names that the
@@ -58,13 +59,35 @@ function(_handle_relayout_member_initialisers ctor out)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
+# For _handle_relayout_order(), in its scope: notes, for each member that a
+# member initialiser of the constructor whose text is `ctor` sets, the
+# members that its initialiser reads.
+macro(_handle_relayout_constructor_reads)
+  _handle_relayout_member_initialisers("${ctor}" inits)
+  foreach(init IN LISTS inits)
+    string(REGEX MATCH "^([^=]*)=(.*)$" _ "${init}")
+    set(reader "${CMAKE_MATCH_1}")
+    string(REPLACE "," ";" read "${CMAKE_MATCH_2}")
+    if(NOT DEFINED owner_${reader})
+      continue()
+    endif()
+    foreach(w IN LISTS read)
+      if(DEFINED owner_${w} AND NOT owner_${w} EQUAL owner_${reader})
+        list(APPEND reads_${owner_${reader}} ${owner_${w}})
+      endif()
+    endforeach()
+  endforeach()
+endmacro()
+
 # Sets <out> to the indices, among the record's members, of its data members
 # in the order that reordered writes them: their reverse order, but where a
 # member's initialiser reads another (its default member initialiser, or a
-# constructor's member initialiser in the body), the one read stays ahead
-# of the one that reads it, which -Wuninitialized would tell otherwise.
-# Reads rec_* and `text` in the caller's scope.
-function(_handle_relayout_order class_name out)
+# member initialiser of a constructor, in the body or defined outside it in
+# the text), the one read stays ahead of the one that reads it, which
+# -Wuninitialized would tell otherwise. <record_name> is the record's
+# qualified name, <class_name> its last component. Reads rec_* and `text`
+# in the caller's scope.
+function(_handle_relayout_order record_name class_name out)
   set(members "")
   set(i 0)
   foreach(kind names IN ZIP_LISTS rec_ITEM_KINDS rec_ITEM_NAMES)
@@ -97,22 +120,18 @@ function(_handle_relayout_order class_name out)
       endif()
     elseif(kind STREQUAL "function" AND names STREQUAL class_name)
       string(SUBSTRING "${text}" ${b} ${n} ctor)
-      _handle_relayout_member_initialisers("${ctor}" inits)
-      foreach(init IN LISTS inits)
-        string(REGEX MATCH "^([^=]*)=(.*)$" _ "${init}")
-        set(reader "${CMAKE_MATCH_1}")
-        string(REPLACE "," ";" read "${CMAKE_MATCH_2}")
-        if(NOT DEFINED owner_${reader})
-          continue()
-        endif()
-        foreach(w IN LISTS read)
-          if(DEFINED owner_${w} AND NOT owner_${w} EQUAL owner_${reader})
-            list(APPEND reads_${owner_${reader}} ${owner_${w}})
-          endif()
-        endforeach()
-      endforeach()
+      _handle_relayout_constructor_reads()
     endif()
     math(EXPR i "${i} + 1")
+  endforeach()
+  # The constructors that the text defines outside the body.
+  handle_read_member_definitions(text "${record_name}" outside)
+  foreach(n b e IN ZIP_LISTS outside_NAMES outside_BEGINS outside_BODY_BEGINS)
+    if(n STREQUAL class_name)
+      math(EXPR n "${e} - ${b}")
+      string(SUBSTRING "${text}" ${b} ${n} ctor)
+      _handle_relayout_constructor_reads()
+    endif()
   endforeach()
   # Each step writes the first member, in reverse order, whose reads are all
   # written; where none is (they read each other), the first.

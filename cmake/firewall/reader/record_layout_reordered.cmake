@@ -25,7 +25,7 @@ macro(_handle_relayout_reordered)
     endif()
     _handle_relayout_edit(0 0 block)
   endif()
-  _handle_relayout_order("${class_name}" order)
+  _handle_relayout_order("${name}" "${class_name}" order)
   set(seen 0)
   set(i -1)
   foreach(kind b e a type tb te IN ZIP_LISTS rec_ITEM_KINDS rec_ITEM_BEGINS rec_ITEM_ENDS rec_ITEM_ACCESS
@@ -89,20 +89,20 @@ macro(_handle_relayout_reordered)
   endforeach()
 endmacro()
 
-# Puts the pragma lines into `before`, the text ahead of the body.
+# Puts the pragma lines into `before`, the text ahead of the body: ahead of
+# the whole statement that defines the record (its template header, its
+# "typedef"), never inside it; on the lines ahead of the statement's where
+# only blanks come ahead of it on its line, else on lines of their own
+# right ahead of it.
 macro(_handle_relayout_pragma)
-  # Ahead of the head's line, where no comment goes on into it; else right
-  # ahead of its class-key.
   set(pragma "#if defined(__GNUC__)\n#pragma GCC diagnostic ignored \"-Wreorder\"\n#endif\n")
-  string(FIND "${before}" "${rec_HEAD}" key REVERSE)
-  string(SUBSTRING "${before}" 0 ${key} ahead)
+  set(at ${rec_STATEMENT})
+  string(SUBSTRING "${before}" 0 ${at} ahead)
   string(FIND "${ahead}" "\n" ls REVERSE)
   math(EXPR ls "${ls} + 1")
-  math(EXPR n "${key} - ${ls}")
-  string(SUBSTRING "${ahead}" ${ls} ${n} lead)
-  handle_cpp_mask("${lead}" lead_masked lead_plain)
-  if(NOT lead_plain STREQUAL lead)
-    set(ls ${key})
+  string(SUBSTRING "${ahead}" ${ls} -1 lead)
+  if(NOT lead MATCHES "^[ \t]*$")
+    set(ls ${at})
     set(pragma "\n${pragma}")
   endif()
   string(SUBSTRING "${before}" 0 ${ls} head_ahead)

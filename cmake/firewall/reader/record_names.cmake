@@ -1,8 +1,8 @@
 # The names that the reader of records reads from the tokens of a text
 # (cpp_tokens.cmake), in the scope of the function that tokenized: a
 # qualified name past its template arguments, the "<" that opens them, an
-# operator's name, a function's name ahead of its parameters, and whether a
-# qualified name names a full one. include() it.
+# operator's name and a function's name ahead of its parameters.
+# include() it.
 include_guard(GLOBAL)
 # Functions keep the policies in force where they are defined.
 cmake_policy(PUSH)
@@ -20,8 +20,14 @@ endmacro()
 # Sets <out> to the index of the ">" that closes the "<" at token <lt>, or
 # to -1 where that "<" reads as a comparison: nothing closes it before
 # token <stop>, the end of the statement, an "=" or a closer of an outer
-# bracket. Brackets inside are skipped whole.
+# bracket. Brackets inside are skipped whole. With PARAMETERS, the "<" opens
+# a template parameter list ("template <"), which holds "=" (its default
+# arguments) and in which every "<" opens a list.
 function(_handle_record_angle lt stop out)
+  set(params FALSE)
+  if(ARGV3 STREQUAL "PARAMETERS")
+    set(params TRUE)
+  endif()
   set(depth 1)
   math(EXPR q "${lt} + 1")
   while(q LESS stop)
@@ -34,16 +40,16 @@ function(_handle_record_angle lt stop out)
       endif()
     elseif(t STREQUAL "<")
       math(EXPR b "${q} - 1")
-      if(_hct_t${b} MATCHES "^[A-Za-z_$]")
+      if(params OR _hct_t${b} MATCHES "^[A-Za-z_$]")
         math(EXPR depth "${depth} + 1")
       endif()
-    elseif(t STREQUAL "(" OR t STREQUAL _hct_open OR t STREQUAL "{")
+    elseif(t STREQUAL "(" OR t STREQUAL _hct_open OR (t STREQUAL "{" AND NOT params))
       if(NOT DEFINED _hct_m${q} OR _hct_m${q} GREATER_EQUAL stop)
         break()
       endif()
       set(q ${_hct_m${q}})
-    elseif(t STREQUAL _hct_semi OR t STREQUAL "=" OR t STREQUAL "}" OR t STREQUAL ")"
-           OR t STREQUAL _hct_close OR t STREQUAL "&&" OR t STREQUAL "||" OR t MATCHES "^#")
+    elseif(t MATCHES "^(${_hct_semi}|{|}|\\)|${_hct_close}|#.*)$"
+           OR (NOT params AND t MATCHES "^(=|&&|\\|\\|)$"))
       break()
     endif()
     math(EXPR q "${q} + 1")
@@ -51,9 +57,37 @@ function(_handle_record_angle lt stop out)
   set(${out} -1 PARENT_SCOPE)
 endfunction()
 
+# Sets <out> to the index of the "<" that the ">" at token <gt> closes,
+# counting back, brackets skipped whole, no token before <first> counted;
+# -1 where there is none.
+function(_handle_record_angle_back gt first out)
+  set(depth 1)
+  math(EXPR q "${gt} - 1")
+  while(q GREATER_EQUAL first)
+    set(t "${_hct_t${q}}")
+    if(t STREQUAL "<")
+      math(EXPR depth "${depth} - 1")
+      if(depth EQUAL 0)
+        set(${out} ${q} PARENT_SCOPE)
+        return()
+      endif()
+    elseif(t STREQUAL ">")
+      math(EXPR depth "${depth} + 1")
+    elseif(t MATCHES "^(\\)|${_hct_close})$" AND DEFINED _hct_m${q})
+      set(q ${_hct_m${q}})
+    elseif(t MATCHES "^(${_hct_semi}|{|}|#.*)$")
+      break()
+    endif()
+    math(EXPR q "${q} - 1")
+  endwhile()
+  set(${out} -1 PARENT_SCOPE)
+endfunction()
+
 # Reads a name written from token <p> on: an identifier, each "<...>" after
 # one skipped, then "::" and an identifier again. Sets <out>_NAME ("A::B"),
-# <out>_END (the index past it) and <out>_ABS (it starts with "::").
+# <out>_END (the index past it), <out>_ABS (it starts with "::") and
+# <out>_ARGS ("LT:GT", the indices of the "<" and ">" around the template
+# arguments of its last component, "" where it has none).
 function(_handle_record_name p stop out)
   set(abs FALSE)
   if(_hct_t${p} STREQUAL "::")
@@ -61,6 +95,7 @@ function(_handle_record_name p stop out)
     math(EXPR p "${p} + 1")
   endif()
   set(name "${_hct_t${p}}")
+  set(args "")
   math(EXPR p "${p} + 1")
   while(p LESS stop)
     if(_hct_t${p} STREQUAL "<")
@@ -68,11 +103,13 @@ function(_handle_record_name p stop out)
       if(e LESS 0)
         break()
       endif()
+      set(args "${p}:${e}")
       math(EXPR p "${e} + 1")
     else()
       math(EXPR q "${p} + 1")
       if(_hct_t${p} STREQUAL "::" AND q LESS stop AND _hct_t${q} MATCHES "^[A-Za-z_$]")
         string(APPEND name "::${_hct_t${q}}")
+        set(args "")
         math(EXPR p "${q} + 1")
       else()
         break()
@@ -82,6 +119,7 @@ function(_handle_record_name p stop out)
   set(${out}_NAME "${name}" PARENT_SCOPE)
   set(${out}_END ${p} PARENT_SCOPE)
   set(${out}_ABS ${abs} PARENT_SCOPE)
+  set(${out}_ARGS "${args}" PARENT_SCOPE)
 endfunction()
 
 # Sets <out> to the index past the template arguments that the "<" at token
@@ -161,28 +199,5 @@ function(_handle_record_function_name p first out)
   set(${out}_AT ${r} PARENT_SCOPE)
 endfunction()
 
-# Sets <out> to TRUE when the full name <path> ("::a::B") is named by
-# <name>: its components are the last ones of <path>, or all of them where
-# <name> starts with "::".
-function(_handle_record_names_match path name out)
-  if(name MATCHES "^::")
-    if(path STREQUAL name)
-      set(${out} TRUE PARENT_SCOPE)
-    else()
-      set(${out} FALSE PARENT_SCOPE)
-    endif()
-    return()
-  endif()
-  string(LENGTH "${path}" pl)
-  string(LENGTH "::${name}" nl)
-  set(${out} FALSE PARENT_SCOPE)
-  if(pl GREATER_EQUAL nl)
-    math(EXPR cut "${pl} - ${nl}")
-    string(SUBSTRING "${path}" ${cut} -1 tail)
-    if(tail STREQUAL "::${name}")
-      set(${out} TRUE PARENT_SCOPE)
-    endif()
-  endif()
-endfunction()
 
 cmake_policy(POP)

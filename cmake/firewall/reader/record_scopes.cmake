@@ -12,16 +12,23 @@ cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/cpp_text.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/record_heads.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/record_name_forms.cmake")
 
 # Walks the scopes of the tokenized text: namespaces, "extern" blocks and
 # class bodies are entered; function bodies, initialisers and enums are
-# skipped whole. Sets _hrw_classes, an element "KEY|BRACE|PATH|PLAIN" for
+# skipped whole. Sets _hrw_classes, an element "KEY|BRACE|PATH|BARE" for
 # each struct or class definition (the indices of its class-key and "{",
-# its full name, and that name without inline namespaces); with FUNCTIONS,
-# _hrw_functions, an element "FIRST|BRACE|PATH|NAME" for each function
-# body at namespace scope whose declarator is qualified (its head's first
-# token, its "{", the class that the qualifiers and the namespaces name, and
-# the function's name).
+# its full name, and that name without inline namespaces), and for each,
+# by the index BRACE of its "{": _hrw_stmt_BRACE, the first token of its
+# statement; _hrw_colon_BRACE, the ":" ahead of its bases (-1); and
+# _hrw_spec_BRACE, its full name with the template arguments of each
+# class that is a specialization ("::Box<bool>::Inner", normalised as
+# _handle_record_normal() does); _hrw_kinds_BRACE, the kind of each
+# component of its full name (namespace, inline_namespace, class). With
+# FUNCTIONS, _hrw_functions, an element "FIRST|BRACE|PATH|NAME" for each
+# function body at namespace scope whose declarator is qualified (its
+# head's first token, its "{", the class that the qualifiers and the
+# namespaces name, and the function's name).
 function(_handle_record_walk mode)
   set(classes "")
   set(functions "")
@@ -29,20 +36,20 @@ function(_handle_record_walk mode)
   set(skip -1)
   set(end ${_hct_n})
   set(path "")
-  set(plain "")
+  set(bare "")
+  set(spec "")
+  set(kinds "")
   set(kind namespace)
-  set(stack "")
+  set(depth 0)
   foreach(i IN LISTS _hct_structure)
     if(i LESS_EQUAL skip)
       continue()
     endif()
     if(i EQUAL end)
-      list(POP_BACK stack top)
-      string(REPLACE "|" ";" top "${top}")
-      list(GET top 0 end)
-      list(GET top 1 kind)
-      list(GET top 2 path)
-      list(GET top 3 plain)
+      foreach(v end kind path bare spec kinds)
+        set(${v} "${_s${depth}_${v}}")
+      endforeach()
+      math(EXPR depth "${depth} - 1")
       math(EXPR stmt "${i} + 1")
       continue()
     endif()
@@ -61,16 +68,24 @@ function(_handle_record_walk mode)
         set(close ${_hct_m${i}})
       endif()
       if(head_KIND STREQUAL "namespace" OR head_KIND STREQUAL "extern" OR head_KIND STREQUAL "class")
-        list(APPEND stack "${end}|${kind}|${path}|${plain}")
+        math(EXPR depth "${depth} + 1")
+        foreach(v end kind path bare spec kinds)
+          set(_s${depth}_${v} "${${v}}")
+        endforeach()
         set(end ${close})
         if(head_KIND STREQUAL "namespace")
           foreach(n IN LISTS head_NAMES)
+            set(k namespace)
             if(n MATCHES "^inline:(.*)")
-              string(APPEND path "::${CMAKE_MATCH_1}")
+              set(n "${CMAKE_MATCH_1}")
+              set(k inline_namespace)
             else()
-              string(APPEND path "::${n}")
-              string(APPEND plain "::${n}")
+              string(APPEND bare "::${n}")
             endif()
+            string(APPEND path "::${n}")
+            string(APPEND spec "::${n}")
+            list(APPEND kinds ${k})
+            set("_hrw_ns${path}" ${k})
           endforeach()
         elseif(head_KIND STREQUAL "class")
           set(kind class)
@@ -80,12 +95,33 @@ function(_handle_record_walk mode)
           endif()
           if(head_ABS)
             set(path "")
-            set(plain "")
+            set(bare "")
+            set(spec "")
+            set(kinds "")
           endif()
-          string(APPEND path "::${name}")
-          string(APPEND plain "::${name}")
+          # A qualifier names a namespace that the walk has entered, or a
+          # class.
+          string(REPLACE "::" ";" parts "${name}")
+          foreach(n IN LISTS parts)
+            string(APPEND path "::${n}")
+            string(APPEND spec "::${n}")
+            set(k class)
+            if(DEFINED "_hrw_ns${path}")
+              set(k ${_hrw_ns${path}})
+            endif()
+            list(APPEND kinds ${k})
+          endforeach()
+          string(APPEND bare "::${name}")
+          if(head_ARGS MATCHES "^([0-9]+):([0-9]+)$")
+            _handle_record_args_text(${CMAKE_MATCH_1} ${CMAKE_MATCH_2} args)
+            string(APPEND spec "<${args}>")
+          endif()
           if(_hct_t${head_KEY} MATCHES "^(struct|class)$")
-            list(APPEND classes "${head_KEY}|${i}|${path}|${plain}")
+            list(APPEND classes "${head_KEY}|${i}|${path}|${bare}")
+            set(_hrw_stmt_${i} ${stmt} PARENT_SCOPE)
+            set(_hrw_colon_${i} ${head_COLON} PARENT_SCOPE)
+            set(_hrw_spec_${i} "${spec}" PARENT_SCOPE)
+            set(_hrw_kinds_${i} "${kinds}" PARENT_SCOPE)
           endif()
         endif()
         math(EXPR stmt "${i} + 1")
@@ -97,6 +133,9 @@ function(_handle_record_walk mode)
         continue()
       endif()
       if(mode STREQUAL "FUNCTIONS" AND head_KIND STREQUAL "other" AND NOT kind STREQUAL "class")
+        while(_hct_t${stmt} MATCHES "^#" AND stmt LESS i)   # directives ahead of it
+          math(EXPR stmt "${stmt} + 1")
+        endwhile()
         _handle_record_declarator(${stmt} ${i} fn)
         if(NOT fn_QUALIFIERS STREQUAL "")
           set(at "${path}")
@@ -122,10 +161,13 @@ endfunction()
 # Masks and tokenizes the text in <text_var> into the caller's scope (see
 # handle_cpp_tokenize), with `masked` and `plain` as handle_cpp_mask() makes
 # them, and _hct_structure, the indices of the tokens that the walk of
-# scopes stops at; stops with FATAL_ERROR where <name> is no qualified name.
+# scopes stops at, and `query`, <name> as _handle_record_query() reads it;
+# stops with FATAL_ERROR where <name> is no qualified name, with or without
+# template arguments.
 macro(_handle_record_prepare _hrp_text_var _hrp_name _hrp_what)
-  if(NOT "${_hrp_name}" MATCHES "^(::)?[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$")
-    message(FATAL_ERROR "${_hrp_what}: '${_hrp_name}' is not a name, nor a qualified one (A::B)")
+  _handle_record_query("${_hrp_name}" query)
+  if(NOT query_OK)
+    message(FATAL_ERROR "${_hrp_what}: '${_hrp_name}' is not a name, nor a qualified one (A::B, A<int>::B)")
   endif()
   handle_cpp_mask("${${_hrp_text_var}}" masked plain)
   handle_cpp_tokenize(masked)
