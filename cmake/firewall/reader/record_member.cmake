@@ -19,12 +19,14 @@
 #
 # Known limits: the access in effect after a conditional is the one its last
 # branch leaves; a constexpr constructor inside a conditional is not seen by
-# the layouts; a macro's invocation counts only where it is a name and its
-# arguments followed by ";" ("DECLARE_THING(x);").
+# the layouts; a macro's invocation is told apart as
+# record_member_macro.cmake says, so one that a member follows on its line
+# is read as a part of that member.
 include_guard(GLOBAL)
 # Functions keep the policies in force where they are defined.
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/record_member_macro.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/record_member_type.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/record_member_declaration.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/record_text.cmake")
@@ -43,7 +45,11 @@ function(_handle_record_member j stop class out)
   set(kind "")
   set(flags "")
   set(p ${j})
-  # Specifiers and attributes ahead of the declaration.
+  _handle_record_macro_member(${j} ${stop} "${class}" macro)
+  if(macro_KIND STREQUAL "other")
+    set(p ${stop})
+  endif()
+  # Specifiers, attributes and macros' invocations ahead of the declaration.
   while(p LESS stop)
     set(t "${_hct_t${p}}")
     math(EXPR q "${p} + 1")
@@ -52,7 +58,7 @@ function(_handle_record_member j stop class out)
     elseif(t MATCHES "^(alignas|__attribute__|__declspec|explicit)$" AND _hct_t${q} STREQUAL "(" AND DEFINED _hct_m${q})
       math(EXPR p "${_hct_m${q}} + 1")
     elseif(t STREQUAL "template" AND _hct_t${q} STREQUAL "<")
-      _handle_record_angle(${q} ${stop} e)
+      _handle_record_angle(${q} ${stop} e PARAMETERS)
       if(e LESS 0)
         _handle_record_fail(${out} ${j} ${q} ${q} "template parameters not closed")
         set(${out}_ERROR "${${out}_ERROR}" PARENT_SCOPE)
@@ -72,7 +78,11 @@ function(_handle_record_member j stop class out)
     elseif(t MATCHES "^(inline|explicit|mutable|extern|thread_local|register)$")
       set(p ${q})
     else()
-      break()
+      _handle_record_macro_member(${p} ${stop} "${class}" prefix)
+      if(NOT prefix_KIND STREQUAL "prefix")
+        break()
+      endif()
+      set(p ${prefix_NEXT})
     endif()
   endwhile()
   set(start ${p})
@@ -83,7 +93,11 @@ function(_handle_record_member j stop class out)
   set(func FALSE)
   set(body "")
 
-  if(t STREQUAL "static_assert" OR t STREQUAL "using")
+  if(macro_KIND STREQUAL "other")
+    set(kind other)
+    set(last ${macro_LAST})
+    set(names "${_hct_t${j}}")
+  elseif(t STREQUAL "static_assert" OR t STREQUAL "using")
     _handle_record_end(${p} ${stop} end)
     if(end_END LESS 0)
       _handle_record_fail(${out} ${j} ${j} ${j} "${end_WHY}")
