@@ -7,7 +7,8 @@ cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/record_heads.cmake")
 
 # Sets <out> to the index past the name of the type that the class-key at
-# token <key> names in a declaration ("struct Point origin() const;", "enum
+# token <key>, whose statement reaches its first "{" or ";" at token <end>,
+# names in a declaration ("struct Point origin() const;", "enum
 # Kind k : 4;", "class Node* up;"), or to -1 where the tokens from <key> on
 # are a class's head ("struct Inner {", "class EXPORT Widget : Base {",
 # "struct Inner;"). Past attributes, the name's first word is followed by
@@ -15,7 +16,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/record_heads.cmake")
 # first one is a macro's where "{", "final" or ":" and later "{" follow the
 # second; a "(" after it opens a macro's arguments where a name follows
 # them ("class API(x) Widget {").
-function(_handle_record_elaborated key stop out)
+function(_handle_record_elaborated key end stop out)
   set(${out} -1 PARENT_SCOPE)
   math(EXPR p "${key} + 1")
   if(_hct_t${key} STREQUAL "enum" AND _hct_t${p} MATCHES "^(class|struct)$")
@@ -45,17 +46,8 @@ function(_handle_record_elaborated key stop out)
     set(u "${_hct_t${second_END}}")
     if(u MATCHES "^({|final)$")
       return()
-    elseif(u STREQUAL ":")
-      set(r ${second_END})
-      while(r LESS stop AND NOT _hct_t${r} MATCHES "^(${_hct_semi}|{)$")
-        if(_hct_t${r} MATCHES "^(\\(|${_hct_open})$" AND DEFINED _hct_m${r})
-          set(r ${_hct_m${r}})
-        endif()
-        math(EXPR r "${r} + 1")
-      endwhile()
-      if(_hct_t${r} STREQUAL "{")
-        return()
-      endif()
+    elseif(u STREQUAL ":" AND _hct_t${end} STREQUAL "{")
+      return()
     endif()
   elseif(t STREQUAL "(" AND DEFINED _hct_m${e})
     math(EXPR r "${_hct_m${e}} + 1")
@@ -75,7 +67,6 @@ macro(_handle_record_member_type)
   # A type, defined here or named: up to its "{" or ";", or the first
   # token that no head holds, where a declaration goes on.
   set(key ${p})
-  _handle_record_elaborated(${key} ${stop} elaborated)
   set(q ${p})
   while(q LESS stop AND NOT _hct_t${q} MATCHES "^(${_hct_semi}|{)$")
     if(_hct_t${q} MATCHES "^(\\(|${_hct_open})$" AND DEFINED _hct_m${q})
@@ -83,6 +74,7 @@ macro(_handle_record_member_type)
     endif()
     math(EXPR q "${q} + 1")
   endwhile()
+  _handle_record_elaborated(${key} ${q} ${stop} elaborated)
   _handle_record_class_head(${key} ${q} head)
   if(elaborated GREATER 0)
     # "struct Inner* p;", "enum Kind kind() const;": the type ends at its
