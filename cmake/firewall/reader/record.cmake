@@ -14,7 +14,8 @@
 #
 # The names it reads are record_names.cmake's, the heads record_heads.cmake's,
 # the scopes record_scopes.cmake's; the members defined outside a class's
-# body are record_definitions.cmake's, which this file includes.
+# body are record_definitions.cmake's, and the types that aliases name
+# record_alias.cmake's, which this file includes.
 #
 # Known limits: a template's name is its name without its arguments.
 include_guard(GLOBAL)
@@ -25,6 +26,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/record_scopes.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/record_body.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/record_class_parts.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/record_definitions.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/record_alias.cmake")
 
 # For handle_read_record(), in its scope: sets <out> to the definitions of
 # _hrw_classes that `query` names, by their names without template

@@ -9,6 +9,7 @@ cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/record_names.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/record_text.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/record_scopes.cmake")
 
 # Reads the declaration of the class whose class-key is token <key> and "{"
 # token <brace>, in the statement that starts at token <stmt>, with the ":"
@@ -17,18 +18,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/record_text.cmake")
 # <out>_TEMPLATE (the parameters of the last template header ahead of the
 # class-key), <out>_BASES and <out>_BASE_NAMES.
 function(_handle_record_class_parts stmt key brace colon out)
-  # The statement's first token, past directives and an access label.
-  set(first ${stmt})
-  while(first LESS key)
-    math(EXPR q "${first} + 1")
-    if(_hct_t${first} MATCHES "^#")
-      set(first ${q})
-    elseif(_hct_t${first} MATCHES "^(public|private|protected)$" AND _hct_t${q} STREQUAL ":")
-      math(EXPR first "${q} + 1")
-    else()
-      break()
-    endif()
-  endwhile()
+  _handle_record_statement_start(${stmt} ${key} first)
   handle_cpp_token_begin(${first} statement)
   set(begin ${key})
   set(params "")

@@ -28,10 +28,15 @@ include("${CMAKE_CURRENT_LIST_DIR}/record_name_forms.cmake")
 # FUNCTIONS, _hrw_functions, an element "FIRST|BRACE|PATH|NAME" for each
 # function body at namespace scope whose declarator is qualified (its
 # head's first token, its "{", the class that the qualifiers and the
-# namespaces name, and the function's name).
+# namespaces name, and the function's name). With ALIASES, _hrw_aliases, an
+# element "FIRST|SEMI|PATH|BARE" for each statement at namespace or class
+# scope that starts with "using", "typedef" or "template" (its first token
+# past directives and an access label, its ";", and the full name of its
+# scope, with and without inline namespaces).
 function(_handle_record_walk mode)
   set(classes "")
   set(functions "")
+  set(aliases "")
   set(stmt 0)
   set(skip -1)
   set(end ${_hct_n})
@@ -149,6 +154,12 @@ function(_handle_record_walk mode)
       set(skip ${close})
       math(EXPR stmt "${close} + 1")
     elseif(t STREQUAL _hct_semi OR t STREQUAL "}")
+      if(mode STREQUAL "ALIASES" AND t STREQUAL _hct_semi)
+        _handle_record_statement_start(${stmt} ${i} first)
+        if(_hct_t${first} MATCHES "^(using|typedef|template)$")
+          list(APPEND aliases "${first}|${i}|${path}|${bare}")
+        endif()
+      endif()
       math(EXPR stmt "${i} + 1")
     elseif(stmt EQUAL i)   # a directive between statements
       math(EXPR stmt "${i} + 1")
@@ -156,6 +167,24 @@ function(_handle_record_walk mode)
   endforeach()
   set(_hrw_classes "${classes}" PARENT_SCOPE)
   set(_hrw_functions "${functions}" PARENT_SCOPE)
+  set(_hrw_aliases "${aliases}" PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to the index of the first token of the statement that starts
+# at token <stmt>, past directives and an access label ("public:"), and
+# before token <stop>.
+function(_handle_record_statement_start stmt stop out)
+  while(stmt LESS stop)
+    math(EXPR q "${stmt} + 1")
+    if(_hct_t${stmt} MATCHES "^#")
+      set(stmt ${q})
+    elseif(_hct_t${stmt} MATCHES "^(public|private|protected)$" AND _hct_t${q} STREQUAL ":")
+      math(EXPR stmt "${q} + 1")
+    else()
+      break()
+    endif()
+  endwhile()
+  set(${out} ${stmt} PARENT_SCOPE)
 endfunction()
 
 # Masks and tokenizes the text in <text_var> into the caller's scope (see
