@@ -2,7 +2,9 @@
 # the unit's text with the record's data members laid out differently and
 # nothing else changed, for the builds of a unit that show its clients
 # untouched by the change. Only the record's body changes (and, for
-# reordered, three preprocessor lines ahead of its head); each member that
+# reordered, three preprocessor lines ahead of the statement that defines
+# it, its template header included; in the preprocessor's output, the
+# pragma alone); each member that
 # moves is written as it was, and every layout compiles wherever the record
 # does, with strict warnings. include() it.
 #
@@ -18,14 +20,14 @@
 #                   defines a named type leaves the type's definition where
 #                   it was and moves as "Type name;". A member that
 #                   another's initialiser reads (a default member
-#                   initialiser, or a constructor's member initialiser in the
-#                   body) stays ahead of that one, which would read it
+#                   initialiser, or a constructor's member initialiser, in
+#                   the body or outside it) stays ahead of that one, which would read it
 #                   uninitialised otherwise. With fewer than two, a char goes
 #                   ahead of them. Everything else keeps its place,
 #                   so that each type, alias or static member that a data
 #                   member names stays ahead of it. Constructors whose
 #                   member initialisers no longer follow the order would be
-#                   warned of (-Wreorder): a pragma ahead of the head turns
+#                   warned of (-Wreorder): a pragma ahead of the record turns
 #                   that warning off for the rest of the unit.
 #   grown           one int after the last data member
 # The new fields have no initialisers, which would make a trivial record

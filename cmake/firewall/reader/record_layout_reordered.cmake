@@ -93,9 +93,14 @@ endmacro()
 # the whole statement that defines the record (its template header, its
 # "typedef"), never inside it; on the lines ahead of the statement's where
 # only blanks come ahead of it on its line, else on lines of their own
-# right ahead of it.
+# right ahead of it. In the preprocessor's output (line markers, "# 12
+# \"file.h\""), which holds no conditional, the pragma alone, which only
+# g++ and clang, whose output it is, read.
 macro(_handle_relayout_pragma)
   set(pragma "#if defined(__GNUC__)\n#pragma GCC diagnostic ignored \"-Wreorder\"\n#endif\n")
+  if(text MATCHES "(^|\n)# [0-9]+ \"[^\n]*\"[ 0-9]*\n")
+    set(pragma "#pragma GCC diagnostic ignored \"-Wreorder\"\n")
+  endif()
   set(at ${rec_STATEMENT})
   string(SUBSTRING "${before}" 0 ${at} ahead)
   string(FIND "${ahead}" "\n" ls REVERSE)
