@@ -30,7 +30,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/record_case.cmake")
 # Columns: id, text ahead of the record, the record, text after it,
 # FOUND, LINE, NAMES, FIELDS, ERROR, then the options.
 
-foreach(table read member_kinds not_read classes members lookup heads definitions macros alias preprocessed)
+foreach(table read member_kinds not_read classes members lookup heads definitions macros alias preprocessed odd)
   include("${CMAKE_CURRENT_LIST_DIR}/record_cases_${table}.cmake")
 endforeach()
 

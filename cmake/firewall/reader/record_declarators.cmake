@@ -36,9 +36,11 @@ endfunction()
 
 # Sets <out> to the name that the declarator group at the "(" of token <p>
 # declares: past "*", "&", "Name::*", qualifiers and attributes, the first
-# name, or that of a group inside it.
+# name, or that of a group inside it; <out>_AT, its index (-1 where there is
+# none).
 function(_handle_record_group_name p out)
   set(${out} "" PARENT_SCOPE)
+  set(${out}_AT -1 PARENT_SCOPE)
   math(EXPR q "${p} + 1")
   set(stop ${_hct_m${p}})
   while(q LESS stop)
@@ -47,11 +49,13 @@ function(_handle_record_group_name p out)
     if(t STREQUAL "(")
       _handle_record_group_name(${q} name)
       set(${out} "${name}" PARENT_SCOPE)
+      set(${out}_AT ${name_AT} PARENT_SCOPE)
       return()
     elseif(t MATCHES "^(const|volatile|__restrict|__restrict__)$" OR t MATCHES "^(\\*|&|&&|\\^|::)$")
     elseif(t MATCHES "^[A-Za-z_$]" AND _hct_t${r} STREQUAL "::")
     elseif(t MATCHES "^[A-Za-z_$]")
       set(${out} "${t}" PARENT_SCOPE)
+      set(${out}_AT ${q} PARENT_SCOPE)
       return()
     elseif(t STREQUAL _hct_open AND DEFINED _hct_m${q})
       set(r ${_hct_m${q}})

@@ -109,6 +109,8 @@ function(_handle_relayout_order record_name class_name out)
       # "::" qualifies.
       string(SUBSTRING "${text}" ${b} ${n} member)
       handle_cpp_mask("${member}" masked plain)
+      # No "[" or "]" in the words' list, where they would join elements.
+      string(REGEX REPLACE "[][]" " " masked "${masked}")
       if(masked MATCHES "[={](.*)$")
         string(REGEX MATCHALL "(^|[^A-Za-z0-9_.>:])[A-Za-z_][A-Za-z0-9_]*" words "${CMAKE_MATCH_1}")
         foreach(w IN LISTS words)
