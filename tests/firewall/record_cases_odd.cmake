@@ -5,6 +5,8 @@
 # brackets unbalanced or of a later language level, which must each read
 # right or give a reader error with its line, never a CMake error.
 record_case(operators "#include <cstddef>\n\n" [=[struct Body {
+  Body() = default;
+  Body(const Body&) = default;
   Body& operator=(const Body&) = default;
   bool operator==(const Body& o) const { return a == o.a; }
   bool operator<(const Body& o) const { return a < o.a; }
@@ -38,6 +40,8 @@ int main() {
 ]=]
   TRUE 3 "a" "int a = 1" "" RUN
   ITEMS [=[
+function:Body:public:defaulted
+function:Body:public:defaulted
 function:operator=:public:defaulted
 function:operator==:public:inline_body
 function:operator<:public:inline_body

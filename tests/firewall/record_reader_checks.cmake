@@ -30,20 +30,27 @@ endfunction()
 
 # Queues the unit <file> for compiling with strict warnings: <what> fails
 # unless the compiler accepts it. With a program name <exe>, it is built,
-# and then run: it must exit 0. The queue is compiled at once, in parallel.
+# and then run: it must exit 0. Flags after <exe> are added to the strict
+# ones. The queue is compiled at once, in parallel.
 function(expect_compiles what file)
   set(exe "${ARGV2}")
+  set(flags "")
+  if(ARGC GREATER 3)
+    list(SUBLIST ARGV 3 -1 flags)
+  endif()
   string(REPLACE ";" "," what "${what}")
-  set_property(GLOBAL APPEND PROPERTY compiles "${what}|${file}|${exe}")
+  string(REPLACE ";" " " flags "${flags}")
+  set_property(GLOBAL APPEND PROPERTY compiles "${what}|${file}|${exe}|${flags}")
 endfunction()
 
-# Sets what, file and exe, in the caller's scope, to the parts of a job that
+# Sets what, file, exe and flags, in the caller's scope, to the parts of a job that
 # expect_compiles() queued.
 macro(job_parts job)
-  string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|(.*)$" _ "${job}")
+  string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|([^|]*)\\|(.*)$" _ "${job}")
   set(what "${CMAKE_MATCH_1}")
   set(file "${CMAKE_MATCH_2}")
   set(exe "${CMAKE_MATCH_3}")
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_MATCH_4}")
 endmacro()
 
 # Compiles (and runs) what expect_compiles() queued, as many at once as the
@@ -62,9 +69,9 @@ function(run_compiles)
       list(APPEND batch "${job}")
       job_parts("${job}")
       if(exe STREQUAL "")
-        list(APPEND commands COMMAND "${CXX}" ${STRICT} -fsyntax-only "${file}")
+        list(APPEND commands COMMAND "${CXX}" ${STRICT} ${flags} -fsyntax-only "${file}")
       else()
-        list(APPEND commands COMMAND "${CXX}" ${STRICT} -o "${exe}" "${file}")
+        list(APPEND commands COMMAND "${CXX}" ${STRICT} ${flags} -o "${exe}" "${file}")
       endif()
     endforeach()
     # The commands of one execute_process() run at once, as a pipeline.
@@ -72,7 +79,7 @@ function(run_compiles)
     foreach(job rc IN ZIP_LISTS batch results)
       job_parts("${job}")
       if(NOT rc EQUAL 0)
-        execute_process(COMMAND "${CXX}" ${STRICT} -fsyntax-only "${file}" ERROR_VARIABLE err OUTPUT_QUIET)
+        execute_process(COMMAND "${CXX}" ${STRICT} ${flags} -fsyntax-only "${file}" ERROR_VARIABLE err OUTPUT_QUIET)
         fail("${what}: ${CXX} rejects ${file}:\n${err}")
       elseif(NOT exe STREQUAL "")
         execute_process(COMMAND "${exe}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
