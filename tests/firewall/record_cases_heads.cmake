@@ -183,3 +183,11 @@ struct Box<T*> {
   int count = 0;
 };]=] "\n\nint main() {\n  Box<char*> p;\n  return p.count + (p.pointer ? 1 : 0);\n}\n"
   TRUE 9 "pointer count" "T* pointer = nullptr\nint count = 0" "" NAME "Box< T * >" TEMPLATE "class T" RUN)
+
+# A record that a typedef defines: the reordered layout's pragma goes ahead
+# of the whole statement, its "typedef" included.
+record_case(typedef-statement "\n" [=[typedef struct Body {
+  int a = 1;
+  char b = 'b';
+} Body;]=] "\n\nint main() {\n  Body r;\n  return r.a + r.b - 'b' - 1;\n}\n"
+  TRUE 2 "a b" "int a = 1\nchar b = 'b'" "" RUN DECLARATION "struct Body {")

@@ -90,6 +90,7 @@ record_case(returns-function-pointer "int twice(double x) { return static_cast<i
 # "FOUND/ERROR/NAMES" ("@;" stands for ";", which would split the list).
 foreach(row IN ITEMS
     "struct Body { int a@TRUE/1: the body of record 'Body' is not closed/"
+    "# 1 \"x.h\"\nstruct Body {\n# 3 \"x.h\"\n  int a@;\n# 7 \"x.h\" 3\n  int b@;\n}@;@TRUE//a@;b"
     "struct Body : Base<int@FALSE//"
     "template <@FALSE//"
     "template <class T struct Body { int a@; }@;@TRUE//a"

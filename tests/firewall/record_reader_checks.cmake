@@ -43,8 +43,8 @@ function(expect_compiles what file)
   set_property(GLOBAL APPEND PROPERTY compiles "${what}|${file}|${exe}|${flags}")
 endfunction()
 
-# Sets what, file, exe and flags, in the caller's scope, to the parts of a job that
-# expect_compiles() queued.
+# Sets what, file, exe and flags, in the caller's scope, to the parts of a
+# job that expect_compiles() queued.
 macro(job_parts job)
   string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|([^|]*)\\|(.*)$" _ "${job}")
   set(what "${CMAKE_MATCH_1}")
