@@ -17,7 +17,11 @@
 # body are record_definitions.cmake's, and the types that aliases name
 # record_alias.cmake's, which this file includes.
 #
-# Known limits: a template's name is its name without its arguments.
+# Known limits: a name's template arguments tell a specialization apart only
+# in its last component: an explicit specialization of a member of one
+# instantiation ("template <> struct Cache<bool>::Impl") counts as the
+# primary template's member; in a body, "struct Point p{1, 2};" reads as the
+# definition of a type p, Point taken for a macro-like word.
 include_guard(GLOBAL)
 # Functions keep the policies in force where they are defined.
 cmake_policy(PUSH)
