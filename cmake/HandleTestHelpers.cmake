@@ -3,7 +3,8 @@
 
 # The edits of copies of the sources, and the reader of C++ that they use.
 file(GLOB HANDLE_SOURCE_EDITS "${CMAKE_CURRENT_LIST_DIR}/scripts/source_edits.cmake"
-     "${CMAKE_CURRENT_LIST_DIR}/firewall/record*.cmake" "${CMAKE_CURRENT_LIST_DIR}/firewall/reader/cpp_text.cmake")
+     "${CMAKE_CURRENT_LIST_DIR}/firewall/reader/*.cmake"
+     "${CMAKE_CURRENT_LIST_DIR}/common/*.cmake")
 
 # The Ninja that the tests which ask Ninja for its plan run: the build's own
 # where it builds with Ninja.

@@ -1,0 +1,91 @@
+# The parts of a class's declaration around its name, for
+# handle_read_record() (record.cmake): the template headers ahead of its
+# class-key, where its declaration and its statement start, and its bases.
+# They read the tokens of the function that tokenized (cpp_tokens.cmake).
+# include() it.
+include_guard(GLOBAL)
+# Functions keep the policies in force where they are defined.
+cmake_policy(PUSH)
+cmake_policy(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/record_names.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/record_text.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/record_scopes.cmake")
+
+# Reads the declaration of the class whose class-key is token <key> and "{"
+# token <brace>, in the statement that starts at token <stmt>, with the ":"
+# ahead of its bases at token <colon> (-1 where it has none). Sets, as
+# handle_read_record() documents them, <out>_BEGIN, <out>_STATEMENT,
+# <out>_TEMPLATE (the parameters of the last template header ahead of the
+# class-key), <out>_BASES and <out>_BASE_NAMES.
+function(_handle_record_class_parts stmt key brace colon out)
+  _handle_record_statement_start(${stmt} ${key} first)
+  handle_cpp_token_begin(${first} statement)
+  set(begin ${key})
+  set(params "")
+  set(p ${first})
+  while(p LESS key)
+    math(EXPR q "${p} + 1")
+    if(_hct_t${p} STREQUAL "template" AND _hct_t${q} STREQUAL "<")
+      _handle_record_angle(${q} ${key} gt PARAMETERS)
+      if(gt LESS 0)
+        break()
+      endif()
+      if(begin EQUAL key)
+        set(begin ${p})
+      endif()
+      set(params "")
+      math(EXPR r "${q} + 1")
+      if(r LESS gt)
+        handle_cpp_token_begin(${r} b)
+        handle_cpp_token_begin(${gt} e)
+        _handle_record_squeezed(${b} ${e} params)
+      endif()
+      set(p ${gt})
+    endif()
+    math(EXPR p "${p} + 1")
+  endwhile()
+  handle_cpp_token_begin(${begin} begin)
+
+  # The bases: the tokens between the ":" and the "{", split at each ","
+  # outside brackets and template arguments.
+  set(bases "")
+  set(names "")
+  if(colon GREATER_EQUAL 0)
+    math(EXPR p "${colon} + 1")
+    set(from ${p})
+    while(TRUE)
+      if(p GREATER_EQUAL brace OR _hct_t${p} STREQUAL ",")
+        if(from LESS p)
+          handle_cpp_token_begin(${from} b)
+          math(EXPR last "${p} - 1")
+          _handle_record_squeezed(${b} ${_hct_e${last}} base)
+          string(REGEX REPLACE "^((public|protected|private|virtual) )+" "" name "${base}")
+          handle_list_encode(base "${base}")
+          handle_list_encode(name "${name}")
+          list(APPEND bases "${base}")
+          list(APPEND names "${name}")
+        endif()
+        if(p GREATER_EQUAL brace)
+          break()
+        endif()
+        math(EXPR from "${p} + 1")
+        set(p ${from})
+        continue()
+      endif()
+      math(EXPR q "${p} + 1")
+      if(_hct_t${p} MATCHES "^(\\(|${_hct_open})$" AND DEFINED _hct_m${p} AND _hct_m${p} LESS brace)
+        math(EXPR q "${_hct_m${p}} + 1")
+      elseif(_hct_t${p} STREQUAL "<")
+        _handle_record_past_angle(${p} ${brace} q)
+      endif()
+      set(p ${q})
+    endwhile()
+  endif()
+  set(${out}_BEGIN ${begin} PARENT_SCOPE)
+  set(${out}_STATEMENT ${statement} PARENT_SCOPE)
+  set(${out}_TEMPLATE "${params}" PARENT_SCOPE)
+  set(${out}_BASES "${bases}" PARENT_SCOPE)
+  set(${out}_BASE_NAMES "${names}" PARENT_SCOPE)
+endfunction()
+
+cmake_policy(POP)

@@ -1,0 +1,118 @@
+# The reordered layout of a record (record_layout.cmake): its data members
+# moved, in the order of record_layout_order.cmake, to the last one's place,
+# and the pragma that keeps -Wreorder quiet ahead of the record. For
+# handle_relayout_record(), in its scope. include() it.
+include_guard(GLOBAL)
+# Functions keep the policies in force where they are defined.
+cmake_policy(PUSH)
+cmake_policy(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/record_layout_edits.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/record_layout_order.cmake")
+
+# Records the edits of the body that move its data members.
+macro(_handle_relayout_reordered)
+  # The data members move to the last one's place.
+  set(fields "")
+  if(count LESS 2)
+    handle_record_fresh_name(handle_firewall_reorder_pad "${taken}" n1)
+    set(fields "char ${n1}")
+  endif()
+  set(block "")
+  _handle_relayout_fields(block public)
+  if(count EQUAL 0)
+    if(labels)
+      string(APPEND block "\n${close}${default_access}:")
+    endif()
+    _handle_relayout_edit(0 0 block)
+  endif()
+  _handle_relayout_order("${name}" "${class_name}" order)
+  set(seen 0)
+  set(i -1)
+  foreach(kind b e a type tb te IN ZIP_LISTS rec_ITEM_KINDS rec_ITEM_BEGINS rec_ITEM_ENDS rec_ITEM_ACCESS
+                                         rec_ITEM_TYPE_NAMES rec_ITEM_TYPE_BEGINS rec_ITEM_TYPE_ENDS)
+    math(EXPR i "${i} + 1")
+    if(NOT kind STREQUAL "data")
+      continue()
+    endif()
+    math(EXPR seen "${seen} + 1")
+    math(EXPR b "${b} - ${begin}")
+    math(EXPR e "${e} - ${begin}")
+    _handle_relayout_piece(${b} ${e} decl)
+    set(kept "")
+    if(NOT "${type}" STREQUAL "")
+      # The type's definition stays; "Type name;" moves.
+      math(EXPR tb "${tb} - ${begin}")
+      math(EXPR te "${te} - ${begin}")
+      _handle_relayout_piece(${tb} ${te} kept)
+      string(APPEND kept ";")
+      _handle_relayout_piece(${b} ${tb} specifiers)
+      _handle_relayout_piece(${te} ${e} declarators)
+      set(decl "${specifiers}${type}${declarators}")
+    endif()
+    set(line "")
+    if(labels)
+      set(line "\n${close}${a}:")
+    endif()
+    set(moved_${i} "${line}\n${indent}${decl}")
+    if(seen LESS count)
+      if(kept STREQUAL "")
+        _handle_relayout_span("${body}" ${b} ${e} span)
+        if(span_LINE)
+          math(EXPR span_END "${span_END} + 1")   # its line's end too
+        endif()
+        set(nothing "")
+        _handle_relayout_edit(${span_BEGIN} ${span_END} nothing)
+      else()
+        _handle_relayout_edit(${b} ${e} kept)
+      endif()
+    else()
+      foreach(m IN LISTS order)
+        string(APPEND block "${moved_${m}}")
+      endforeach()
+      if(labels)
+        string(APPEND block "\n${close}${last_access}:")
+      endif()
+      _handle_relayout_span("${body}" ${b} ${e} span)
+      if(span_LINE)
+        # The block's lines take the member's; its own first newline
+        # is the one ahead of them.
+        string(REGEX REPLACE "^\n" "" block "${block}")
+        if(NOT kept STREQUAL "")
+          _handle_relayout_piece(${span_BEGIN} ${b} lead)
+          set(block "${lead}${kept}\n${block}")
+        endif()
+      else()
+        set(block "${kept}${block}")
+      endif()
+      _handle_relayout_edit(${span_BEGIN} ${span_END} block)
+    endif()
+  endforeach()
+endmacro()
+
+# Puts the pragma lines into `before`, the text ahead of the body: ahead of
+# the whole statement that defines the record (its template header, its
+# "typedef"), never inside it; on the lines ahead of the statement's where
+# only blanks come ahead of it on its line, else on lines of their own
+# right ahead of it. In the preprocessor's output (line markers, "# 12
+# \"file.h\""), which holds no conditional, the pragma alone, which only
+# g++ and clang, whose output it is, read.
+macro(_handle_relayout_pragma)
+  set(pragma "#if defined(__GNUC__)\n#pragma GCC diagnostic ignored \"-Wreorder\"\n#endif\n")
+  if(text MATCHES "(^|\n)# [0-9]+ \"[^\n]*\"[ 0-9]*\n")
+    set(pragma "#pragma GCC diagnostic ignored \"-Wreorder\"\n")
+  endif()
+  set(at ${rec_STATEMENT})
+  string(SUBSTRING "${before}" 0 ${at} ahead)
+  string(FIND "${ahead}" "\n" ls REVERSE)
+  math(EXPR ls "${ls} + 1")
+  string(SUBSTRING "${ahead}" ${ls} -1 lead)
+  if(NOT lead MATCHES "^[ \t]*$")
+    set(ls ${at})
+    set(pragma "\n${pragma}")
+  endif()
+  string(SUBSTRING "${before}" 0 ${ls} head_ahead)
+  string(SUBSTRING "${before}" ${ls} -1 head)
+  set(before "${head_ahead}${pragma}${head}")
+endmacro()
+
+cmake_policy(POP)
