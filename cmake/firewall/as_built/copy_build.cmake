@@ -1,9 +1,12 @@
 # A copy of the sources that some objects of a build are compiled from,
-# compiled elsewhere with the build's own compile commands by a Ninja build
+# built elsewhere with the build's own compile commands by a Ninja build
 # file of its own, so that what a change of the sources compiles again can
 # be seen without touching the real sources or the real build: each command
 # reads the copy where it read the sources, and what the build generates
-# where it is. include() it.
+# where it is. Each runs the preprocessor alone, which reads every file that
+# the compile reads, and so records the same dependencies, at a fraction of
+# a compile's cost: Ninja's plan after a change is the compile's.
+# include() it.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/commands.cmake")
 
@@ -41,9 +44,10 @@ endfunction()
 # Writes, into `dir`, a Ninja build file that compiles, for each compile
 # command of `commands` (each the arguments of one, encoded), its unit, as
 # the command does, from the copy `copy` of the sources under `root` that
-# are outside `binary_root`, into `dir`/objects/N.o, recording what each
-# includes as the real build does; the object of the command at index N of
-# `commands` is `dir`/objects/N.o, and "CXX N" the step's description.
+# are outside `binary_root`, through the preprocessor into `dir`/objects/N.o,
+# recording what each includes as the real build does; the output of the
+# command at index N of `commands` is `dir`/objects/N.o, and "CXX N" the
+# step's description.
 function(handle_write_copy_build dir commands build_dir root binary_root copy)
   set(text "# Compiles the copy of the sources with the build's own commands.
 rule cxx
@@ -58,7 +62,7 @@ rule cxx
     handle_compile_parts("${args}" "${build_dir}" unit)
     set(object "${dir}/objects/${i}.o")
     handle_copied_path("${unit_SOURCE}" "${root}" "${binary_root}" "${copy}" source)
-    handle_compile_command_as("${args}" "${source}" "${object}" COMPILE command)
+    handle_compile_command_as("${args}" "${source}" "${object}" PREPROCESS command)
     set(moved "")
     foreach(arg IN LISTS command)
       handle_copied_path("${arg}" "${root}" "${binary_root}" "${copy}" arg)

@@ -72,11 +72,6 @@ macro(_handle_standin_read_unit ii)
     math(EXPR new_end "${new_length} - ${tail}")
     math(EXPR n "${new_end} - ${edit_begin}")
     string(SUBSTRING "${rewritten}" ${edit_begin} ${n} edit_${k})
-    # The unit is compiled as the preprocessor left it: the conditionals
-    # that a layout writes around its pragmas are the preprocessor's to
-    # read, and its pragmas, which stay, need them not.
-    string(REGEX REPLACE "(^|\n)[ \t]*#[ \t]*(if|ifdef|ifndef|elif|else|endif)([^A-Za-z0-9_\n][^\n]*)?(\n|$)" "\\1"
-           edit_${k} "${edit_${k}}")
     list(APPEND edits "${edit_begin}:${rec_BODY_END}:edit_${k}")
     math(EXPR k "${k} + 1")
   endforeach()
