@@ -31,8 +31,8 @@ class Cache {
   long misses() const;
 
  private:
-  // Exported with the instance, as a class nested in it would be, but for
-  // its mark.
+  // A class nested in an exported instance is exported with it, with the
+  // members that the explicit instantiation makes of it: marked hidden.
   struct CACHE_NO_EXPORT Impl;
   std::unique_ptr<Impl> impl;
 };
