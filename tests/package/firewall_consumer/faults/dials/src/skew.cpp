@@ -1,0 +1,7 @@
+#include "skew.h"
+
+Skew::Skew() = default;
+
+Skew::~Skew() = default;
+
+int Skew::reading() const { return angle() * turns(); }
