@@ -176,17 +176,24 @@ function(handle_firewall_quiet_analysis)
 endfunction()
 
 # Sets `var` to the target, left out of the build, whose object is `header`
-# through the preprocessor (-E), compiled against TARGET's interface.
+# through the preprocessor (-E), compiled against TARGET's interface, for
+# the check CHECK (header_text by default), after which the target and its
+# unit are named; with TEXT, the unit holds that text after the #include.
 function(handle_firewall_preprocessed header var)
-  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang|AppleClang)$" AND NOT DEFINED fw_disabled_header_text)
-    message(FATAL_ERROR "handle_add_firewall_tests: ${fw_prefix}.header_text reads the header through the "
-                        "preprocessor of g++ or clang, not of ${CMAKE_CXX_COMPILER_ID}: switch it off with "
-                        "DISABLE header_text \"why\"")
+  cmake_parse_arguments(PARSE_ARGV 2 pp "" "CHECK;TEXT" "")
+  if(NOT pp_CHECK)
+    set(pp_CHECK header_text)
   endif()
-  file(CONFIGURE OUTPUT "${fw_work}/probes/header_text.cpp" CONTENT "#include \"${header}\"\n" @ONLY)
-  add_library(${fw_id}_header_text OBJECT EXCLUDE_FROM_ALL "${fw_work}/probes/header_text.cpp")
-  handle_firewall_compile_against(${arg_TARGET} ${fw_id}_header_text)
-  target_compile_options(${fw_id}_header_text PRIVATE -E)
-  handle_firewall_quiet_analysis(${fw_id}_header_text)
-  set(${var} ${fw_id}_header_text PARENT_SCOPE)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang|AppleClang)$" AND NOT DEFINED fw_disabled_${pp_CHECK})
+    message(FATAL_ERROR "handle_add_firewall_tests: ${fw_prefix}.${pp_CHECK} reads the header through the "
+                        "preprocessor of g++ or clang, not of ${CMAKE_CXX_COMPILER_ID}: switch it off with "
+                        "DISABLE ${pp_CHECK} \"why\"")
+  endif()
+  set(target ${fw_id}_${pp_CHECK})
+  file(CONFIGURE OUTPUT "${fw_work}/probes/${pp_CHECK}.cpp" CONTENT "#include \"${header}\"\n${pp_TEXT}" @ONLY)
+  add_library(${target} OBJECT EXCLUDE_FROM_ALL "${fw_work}/probes/${pp_CHECK}.cpp")
+  handle_firewall_compile_against(${arg_TARGET} ${target})
+  target_compile_options(${target} PRIVATE -E)
+  handle_firewall_quiet_analysis(${target})
+  set(${var} ${target} PARENT_SCOPE)
 endfunction()
