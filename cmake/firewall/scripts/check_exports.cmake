@@ -18,26 +18,22 @@
 # other classes are left to their own calls. The table is ELF's dynamic
 # symbol table (FORMAT elf NM) or a DLL's export table (FORMAT pe OBJDUMP).
 # What the standard library's templates instantiate in the library (in
-# namespace std or __gnu_cxx) is shown and left aside.
+# namespace std or __gnu_cxx, and the global operators new and delete) is
+# shown and left aside.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
-handle_script_arguments(REQUIRED FORMAT NM CXXFILT LIBRARY OBJECTS PREPROCESSED MARK_FILE MACRO CLASS RECORD WORK_DIR
-                        OPTIONAL HEADER)
+handle_script_arguments(REQUIRED FORMAT NM CXXFILT LIBRARY OBJECTS PREPROCESSED MARK_FILE MACRO HEADER CLASS RECORD
+                        WORK_DIR)
 include("${CMAKE_CURRENT_LIST_DIR}/export_marks.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/export_mark_index.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/export_symbols.cmake")
 list(GET FORMAT 0 format)
 list(GET FORMAT 1 tool)
-if(NOT HEADER)
-  set(HEADER "CLASS's header")
-endif()
 
 # The marks of every header, and those that CLASS's header must see exported.
 file(READ "${MARK_FILE}" expansion)
 string(STRIP "${expansion}" expansion)
 handle_export_mark_regex("${expansion}" mark)
-foreach(v scopes names owners where expect classes class_where whole types type_where)
-  set(all_${v} "")
-endforeach()
 list(REMOVE_DUPLICATES PREPROCESSED)
 foreach(file IN LISTS PREPROCESSED)
   handle_export_marks("${file}" "${mark}" "${CLASS}" read)
@@ -64,66 +60,22 @@ if(checked_whole)
   message(STATUS "${checked_where} marks the whole class ${checked} with ${MACRO}")
 endif()
 
-# The marks, by their names, each with the index of its element.
-set(expected "")
-list(LENGTH all_names count)
-math(EXPR last "${count} - 1")
-foreach(j RANGE 0 ${last})
-  if(count EQUAL 0)
-    break()
-  endif()
-  list(GET all_names ${j} name)
-  string(MAKE_C_IDENTIFIER "${name}" id)
-  list(APPEND marks_${id} ${j})
-  # What this class's header must see exported: its marks of CLASS, and
-  # those of the functions that it declares beside it.
-  list(GET all_owners ${j} owner)
-  list(GET all_where ${j} where)
-  list(GET all_expect ${j} expect)
-  handle_export_in_class("${owner}" "${checked}" own)
-  string(REGEX REPLACE ":[0-9]+$" "" file "${where}")
-  if(j LESS first_count AND ((own AND expect MATCHES "^(must|defined)$")
-     OR (expect STREQUAL "free" AND file STREQUAL checked_header)))
-    list(APPEND expected ${j})
-  endif()
-endforeach()
-if(NOT expected)
+handle_export_index_marks(${first_count} "${checked}" "${checked_header}" expected)
+if(expected STREQUAL "")
   message(FATAL_ERROR "${checked_header} marks nothing of ${checked} with ${MACRO}, as a client compiles it")
 endif()
-
-# Sets `var` to the indices of the marks that allow the symbol `scope`
-# `name` (handle_export_name()'s), its overloads' too: a member's mark, where
-# `scope` is its class's, or a mark at namespace scope, of a function
-# outside the headers' classes.
-function(export_mark_of scope name var)
-  string(MAKE_C_IDENTIFIER "${name}" id)
-  set(in_class FALSE)
-  foreach(class IN LISTS all_classes)
-    if(scope STREQUAL class OR scope MATCHES "::${class}$")
-      set(in_class TRUE)
-    endif()
-  endforeach()
-  set(found "")
-  foreach(j IN LISTS marks_${id})
-    list(GET all_scopes ${j} mark_scope)
-    if((mark_scope STREQUAL "" AND NOT in_class) OR scope STREQUAL mark_scope OR scope MATCHES "::${mark_scope}$")
-      list(APPEND found ${j})
-    endif()
-  endforeach()
-  set(${var} "${found}" PARENT_SCOPE)
-endfunction()
 
 # The library's exports and its objects' definitions, with their names.
 handle_export_table("${format}" "${tool}" "${LIBRARY}" exported)
 handle_export_object_symbols("${NM}" "${OBJECTS}" defined)
 set(symbols ${exported} ${defined_ALL})
 list(REMOVE_DUPLICATES symbols)
-set(standard_symbol "^_Z(T[ISV]|GVZ?|Z)?N?K?(St|Sa|Sb|Ss|Si|So|Sd|9__gnu_cxx)")
+set(standard_symbol "^_Z((T[ISV]|GVZ?|Z)?N?K?(St|Sa|Sb|Ss|Si|So|Sd|9__gnu_cxx)|nw|na|dl|da)")
 list(FILTER symbols EXCLUDE REGEX "${standard_symbol}")
 handle_export_demangle("${CXXFILT}" "${WORK_DIR}" name ${symbols})
 foreach(symbol IN LISTS symbols)
   handle_export_name("${name_${symbol}}" kind_${symbol} scope_${symbol} short_${symbol})
-  export_mark_of("${scope_${symbol}}" "${short_${symbol}}" mark_${symbol})
+  handle_export_mark_of("${scope_${symbol}}" "${short_${symbol}}" mark_${symbol})
   set(defines_${symbol} TRUE)
 endforeach()
 # The objects that define a member of CLASS, and what they define.
@@ -191,9 +143,9 @@ foreach(symbol IN LISTS exported)
       handle_export_in_class("${type}" "${RECORD}" declared)
       if(declared)
         string(REGEX REPLACE "^.*::" "" short "${type}")
-        set(advice "declare the record with ${no_export} (struct ${no_export} ${short};, at ${where}), the macro that "
-                   "generate_export_header defines beside ${MACRO}: a record nested in an exported class takes its "
-                   "visibility, even under -fvisibility=hidden")
+        string(CONCAT advice "declare the record with ${no_export} (struct ${no_export} ${short};, at ${where}), "
+                      "the macro that generate_export_header defines beside ${MACRO}: a record nested in an exported "
+                      "class takes its visibility, even under -fvisibility=hidden")
       endif()
     endforeach()
     string(APPEND failures "\n  it exports ${name}, a function of the record ${RECORD}, which shows the record's "
@@ -254,7 +206,7 @@ foreach(j IN LISTS expected)
   list(GET all_where ${j} where)
   list(GET all_expect ${j} expect)
   set(shown "${name}")
-  if(NOT scope STREQUAL "")
+  if(NOT scope STREQUAL "-")
     set(shown "${scope}::${name}")
   endif()
   if(exported_${j})
