@@ -4,9 +4,10 @@ set(hidden -fvisibility=hidden)
 
 # Every kind of function marked on its own: constructors with default
 # arguments, the destructor, operators, conversion operators (to bool, to a
-# pointer, to a type of a namespace), static members, friends, a member
-# template's explicit instantiations, ABI tags; an operation marked in a
-# block that the build leaves out, which the library does not define.
+# pointer, to a type of a namespace, to a nested enum), static members, friends, a member
+# template's explicit instantiations, ABI tags; a member and a function
+# marked in blocks that the build leaves out, which the library does not
+# define.
 set(header [[#include <string>
 #include "w_export.h"
 namespace ns { struct Item { int value; }; }
@@ -23,6 +24,9 @@ class Widget {
   W_EXPORT explicit operator bool() const;
   W_EXPORT operator const char*() const;
   W_EXPORT operator ns::Item() const;
+  enum Kind { narrow, wide };
+  W_EXPORT operator Kind() const;
+  W_EXPORT Kind kind() const;
   W_EXPORT static Widget make();
   W_EXPORT static int made;
   template <typename T> W_EXPORT void set(T value);
@@ -38,6 +42,9 @@ class Widget {
   WidgetRecord* record;
 };
 W_EXPORT std::string describe(const Widget& widget);
+#ifdef W_WITH_EXTRAS
+W_EXPORT void describe_extras(const Widget& widget);
+#endif
 ]])
 set(unit [[#include "w.h"
 struct WidgetRecord { int width; std::string name; };
@@ -50,6 +57,8 @@ bool Widget::operator<(const Widget& other) const { return width() < other.width
 Widget::operator bool() const { return record->width != 0; }
 Widget::operator const char*() const { return record->name.c_str(); }
 Widget::operator ns::Item() const { return ns::Item{record->width}; }
+Widget::operator Kind() const { return kind(); }
+Widget::Kind Widget::kind() const { return record->width > 1 ? wide : narrow; }
 Widget Widget::make() { ++made; return Widget(); }
 int Widget::made = 0;
 template <typename T> void Widget::set(T value) { record->width = static_cast<int>(value); }
@@ -94,7 +103,8 @@ int Shape::Corner::angle() const { return 90; }
 Square::~Square() {}
 int Square::sides() const { return 4; }
 ]])
-exports_case(polymorphic-whole CLASS Shape RECORD ShapeRecord HEADERS w.h FLAGS ${hidden} FILES w.h header w.cpp unit)
+exports_case(polymorphic-whole CLASS Shape RECORD ShapeRecord HEADERS w.h FLAGS ${hidden} FILES w.h header w.cpp unit
+             FORMATS elf pe)
 
 # The private-class hierarchy: a protected constructor that takes the record
 # by reference, and functions that take or give it through smart pointers.
@@ -122,7 +132,8 @@ int Base::level() const { return d_ptr->level; }
 std::shared_ptr<BasePrivate> Base::shared() { return std::make_shared<BasePrivate>(); }
 void Base::adopt(std::unique_ptr<BasePrivate> d) { d_ptr = std::move(d); }
 ]])
-exports_case(record-by-name-only CLASS Base RECORD BasePrivate HEADERS w.h FLAGS ${hidden} FILES w.h header w.cpp unit)
+exports_case(record-by-name-only CLASS Base RECORD BasePrivate HEADERS w.h FLAGS ${hidden} FILES w.h header w.cpp unit
+             FORMATS elf pe)
 
 # A nested record declared with the export header's NO_EXPORT macro, which
 # keeps its functions hidden inside a class exported whole.
@@ -219,3 +230,28 @@ int dial_count() { return 1; }
 ]])
 exports_case(private-header-other-classes CLASS Gauge RECORD Gauge::Record HEADERS gauge.h dial.h FLAGS ${hidden}
              FILES gauge.h header dial.h other gauge_p.h private gauge.cpp unit gauge_reset.cpp second FORMATS elf pe)
+
+# Two classes of one library, a unit each, that leave their functions
+# visible: a helper of the other class's unit is that class's call's to
+# judge, not this one's.
+set(header [[#include "w_export.h"
+class Gauge {
+ public:
+  W_EXPORT int read() const;
+};
+]])
+set(other [[#include "w_export.h"
+class Dial {
+ public:
+  W_EXPORT int turn();
+};
+]])
+set(unit [[#include "gauge.h"
+int Gauge::read() const { return 1; }
+]])
+set(second [[#include "dial.h"
+int dial_helper() { return 2; }
+int Dial::turn() { return dial_helper(); }
+]])
+exports_case(other-units-helper CLASS Gauge RECORD GaugeRecord HEADERS gauge.h dial.h
+             FILES gauge.h header dial.h other gauge.cpp unit dial.cpp second)
