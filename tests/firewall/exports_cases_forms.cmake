@@ -255,3 +255,52 @@ int Dial::turn() { return dial_helper(); }
 ]])
 exports_case(other-units-helper CLASS Gauge RECORD GaugeRecord HEADERS gauge.h dial.h
              FILES gauge.h header dial.h other gauge.cpp unit dial.cpp second)
+
+# A class exported whole, with inline members hidden, whose header defines
+# members outside the class's body, inline, and marks one on its own.
+set(header [[#include "w_export.h"
+struct RulerRecord;
+class W_EXPORT Ruler {
+ public:
+  Ruler();
+  int length() const;
+  int twice() const;
+  W_EXPORT int thrice() const;
+ private:
+  RulerRecord* record;
+};
+inline int Ruler::twice() const { return 2 * length(); }
+inline int Ruler::thrice() const { return 3 * length(); }
+]])
+set(unit [[#include "w.h"
+struct RulerRecord { int length; };
+Ruler::Ruler() : record(new RulerRecord{twice() + thrice()}) {}
+int Ruler::length() const { return record ? record->length : 1; }
+]])
+exports_case(inline-outside-the-class CLASS Ruler RECORD RulerRecord HEADERS w.h
+             FLAGS ${hidden} -fvisibility-inlines-hidden FILES w.h header w.cpp unit)
+
+# Two classes whose nested classes share a name, their members marked one
+# by one: each nested class is read by its full name.
+set(header [[#include "w_export.h"
+struct ListRecord;
+class List {
+ public:
+  class Iterator { public: W_EXPORT int next(); };
+  W_EXPORT Iterator begin() const;
+ private:
+  ListRecord* record;
+};
+class Map {
+ public:
+  class Iterator { public: W_EXPORT int next(); };
+};
+]])
+set(unit [[#include "w.h"
+struct ListRecord { int first; };
+int List::Iterator::next() { return 1; }
+List::Iterator List::begin() const { return Iterator(); }
+int Map::Iterator::next() { return 2; }
+]])
+exports_case(nested-classes-of-one-name CLASS List RECORD ListRecord HEADERS w.h FLAGS ${hidden}
+             FILES w.h header w.cpp unit)
