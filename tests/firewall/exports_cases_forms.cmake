@@ -304,3 +304,56 @@ int Map::Iterator::next() { return 2; }
 ]])
 exports_case(nested-classes-of-one-name CLASS List RECORD ListRecord HEADERS w.h FLAGS ${hidden}
              FILES w.h header w.cpp unit)
+
+# A class exported whole from a versioned inline namespace, with multiple
+# and virtual bases (thunks, VTT, construction vtables), an exception of its
+# own, a static data member, a deprecated operation, a stream operator and a
+# C function.
+set(header [[#include <ostream>
+#include <stdexcept>
+#include "w_export.h"
+#define W_DEPRECATED __attribute__((__deprecated__))
+#define W_DEPRECATED_EXPORT W_EXPORT W_DEPRECATED
+namespace io { inline namespace v2 {
+struct StreamRecord;
+class W_EXPORT Error : public std::runtime_error {
+ public:
+  explicit Error(const char* what);
+  ~Error() override;
+};
+class W_EXPORT Source { public: virtual ~Source(); virtual int read() = 0; };
+class W_EXPORT Sink { public: virtual ~Sink(); virtual void write(int value) = 0; };
+class W_EXPORT Stream : public virtual Source, public Sink {
+ public:
+  Stream();
+  ~Stream() override;
+  int read() override;
+  void write(int value) override;
+  static const int capacity;
+  W_DEPRECATED_EXPORT int peek();
+ private:
+  StreamRecord* record;
+};
+W_EXPORT std::ostream& operator<<(std::ostream& out, const Stream& stream);
+} }
+extern "C" W_EXPORT int io_version(void);
+]])
+set(unit [[#include "w.h"
+namespace io { inline namespace v2 {
+struct StreamRecord { int last; };
+Error::Error(const char* what) : std::runtime_error(what) {}
+Error::~Error() {}
+Source::~Source() {}
+Sink::~Sink() {}
+Stream::Stream() : record(new StreamRecord{0}) {}
+Stream::~Stream() { delete record; }
+int Stream::read() { if (!record) throw Error("closed"); return record->last; }
+void Stream::write(int value) { record->last = value; }
+const int Stream::capacity = 8;
+int Stream::peek() { return record->last; }
+std::ostream& operator<<(std::ostream& out, const Stream&) { return out << "stream"; }
+} }
+extern "C" int io_version(void) { return 2; }
+]])
+exports_case(bases-exceptions-and-c CLASS io::Stream RECORD io::StreamRecord HEADERS w.h FLAGS ${hidden}
+             FILES w.h header w.cpp unit FORMATS elf pe)

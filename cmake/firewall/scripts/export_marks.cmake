@@ -70,7 +70,8 @@ endmacro()
 # it is marked whole, in its head or by the class around it); the member
 # types that they declare, <prefix>_TYPES (Class::Name) and _TYPE_WHERE;
 # <prefix>_CHECKED, the name among _CLASSES of `class`, "" where the text does
-# not define it, with <prefix>_ERROR, why the reader could not read it.
+# not define it, with <prefix>_ERROR, why the reader could not read it;
+# <prefix>_INLINE, the names of its inline namespaces.
 function(handle_export_marks file mark class prefix)
   file(READ "${file}" pp)
   handle_export_user_text("${pp}" text where)
@@ -181,6 +182,10 @@ function(handle_export_marks file mark class prefix)
   set(${prefix}_CLASS_WHOLE "${whole}" PARENT_SCOPE)
   set(${prefix}_TYPES "${types}" PARENT_SCOPE)
   set(${prefix}_TYPE_WHERE "${type_where}" PARENT_SCOPE)
+  # The inline namespaces, which a client's names leave out.
+  string(REGEX MATCHALL "inline${ws}+namespace${ws}+[A-Za-z_][A-Za-z0-9_]*" inline "${masked}")
+  list(TRANSFORM inline REPLACE "^.*[ \t\r\n]" "")
+  set(${prefix}_INLINE "${inline}" PARENT_SCOPE)
 endfunction()
 
 # For handle_export_marks(): the marks of class `c`'s members. A member of a

@@ -20,6 +20,7 @@ set(_export_operators "<=>" "<<=" ">>=" "->*" "<<" ">>" "<=" ">=" "->" "<" ">" "
 # `Widget::operator const char*`). A conversion operator is named by its
 # type without cv-qualifiers, scopes or spaces (`operator char*`), which the
 # demangler and the header write alike; thunks are named for their function.
+# The scope leaves out the inline namespaces named in ARGN, as a client does.
 function(handle_export_name symbol kind_var scope_var name_var)
   string(REGEX REPLACE "\\[abi:[^]]*\\]" "" s "${symbol}")
   string(REGEX REPLACE "^((non-)?virtual thunk|covariant return thunk|guard variable|TLS (init|wrapper) function|reference temporary #[0-9]+) (to|for) "
@@ -76,6 +77,9 @@ function(handle_export_name symbol kind_var scope_var name_var)
     math(EXPR i "${i} + 1")
   endforeach()
   string(REPLACE "@anonymous" "(anonymous namespace)" scope "${scope}")
+  foreach(inline IN LISTS ARGN)
+    string(REGEX REPLACE "(^|::)${inline}::" "\\1" scope "${scope}")
+  endforeach()
   set(${kind_var} "${kind}" PARENT_SCOPE)
   set(${scope_var} "${scope}" PARENT_SCOPE)
   set(${name_var} "${name}" PARENT_SCOPE)
