@@ -2,8 +2,9 @@
 # exports_inputs.cmake, which writes the macro's expansion) on a table of
 # tiny shared libraries, each built with CXX from its header, its units and
 # an export header written as generate_export_header writes one: the forms
-# that real libraries write must pass (exports_cases_forms.cmake), and each
-# fault must fail with its sentence (exports_cases_faults.cmake). Each case's
+# of classes and of libraries that real ones write must pass
+# (exports_cases_forms.cmake, exports_cases_libraries.cmake), and each fault
+# must fail with its sentence (exports_cases_faults.cmake). Each case's
 # headers are read as a client compiles them, through the preprocessor.
 #
 # usage: cmake -DCXX=c++ -DWORK_DIR=... [-DFORMAT=pe -DTOOLS=PREFIX-] -P check_exports_cases.cmake
@@ -130,6 +131,7 @@ function(exports_case id)
 endfunction()
 
 include("${CMAKE_CURRENT_LIST_DIR}/exports_cases_forms.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/exports_cases_libraries.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/exports_cases_faults.cmake")
 get_property(failures GLOBAL PROPERTY failures)
 if(failures)

@@ -76,7 +76,7 @@ function(handle_export_marks file mark class prefix)
   file(READ "${file}" pp)
   handle_export_user_text("${pp}" text where)
   handle_cpp_mask("${text}" masked plain)
-  foreach(v m_scopes m_names m_owners m_expect m_where names bodies types type_where order)
+  foreach(v m_scopes m_names m_owners m_expect m_where names bodies types type_where order classes class_where whole)
     set(${v} "")
   endforeach()
   set(checked "")
@@ -129,9 +129,6 @@ function(handle_export_marks file mark class prefix)
   list(TRANSFORM order REPLACE "^[0-9]+:" "")
   # Each class's name through the classes that enclose it, and whether it is
   # marked whole; then its members.
-  set(classes "")
-  set(class_where "")
-  set(whole "")
   math(EXPR last "${n} - 1")
   # In the order of the text, which names the enclosing classes first.
   foreach(c IN LISTS order)
