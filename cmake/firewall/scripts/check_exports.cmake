@@ -231,7 +231,7 @@ if(checked_whole)
           if(NOT "${table} for ${of}" IN_LIST seen)
             string(APPEND failures "\n  it does not export ${table} for ${of}, which it defines: ${checked_where} marks "
                                    "${checked} whole with ${MACRO}, and a client's dynamic_cast and catch across the "
-                                   "library need its vtable, typeinfo and typeinfo name.")
+                                   "library need it.")
           endif()
         endforeach()
       endif()
