@@ -119,8 +119,12 @@ Each is named as ``DISABLE`` names it; a check of several tests names them.
   objects include (since 1.3.0). Reads the record. Needs Ninja. Since 1.2.0.
 ``exports``
   A shared library exports exactly the operations that the header marks,
-  and no function of the class's units besides. Needs ``nm`` (a DLL:
-  ``objdump``) and ``c++filt``. Since 1.2.0.
+  and no function of the class's units besides. The marks are read as a
+  client compiles the headers of every call on ``TARGET``, through the
+  preprocessor; a polymorphic class marked whole exports its
+  vtable and type information; an export names the record only through a
+  pointer, a reference or a smart pointer. Needs ``nm`` (a DLL:
+  ``objdump``), ``c++filt``, and g++ or clang. Since 1.2.0.
 ``abi_baseline``
   With ``BASELINE``, the shared library's binary interface, and that of its
   layouts' builds, is the baseline's. An ELF library only. Needs ``abidw``
