@@ -1,5 +1,5 @@
-# The exports check (cmake/firewall/scripts/check_exports.cmake, through
-# exports_inputs.cmake, which writes the macro's expansion) on a table of
+# The exports check (cmake/firewall/scripts/check_exports.cmake, given the
+# macro's expansion as exports_inputs.cmake writes it) on a table of
 # tiny shared libraries, each built with CXX from its header, its units and
 # an export header written as generate_export_header writes one: the forms
 # of classes and of libraries that real ones write must pass
@@ -12,6 +12,7 @@
 # only the rows that say so (FORMATS) run.
 cmake_minimum_required(VERSION 3.25)
 set(scripts "${CMAKE_CURRENT_LIST_DIR}/../../cmake/firewall/scripts")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/firewall/exports/export_marks.cmake")
 if(NOT FORMAT)
   set(FORMAT elf)
 endif()
@@ -108,11 +109,13 @@ function(exports_case id)
     list(APPEND preprocessed "${dir}/client_${header}.i")
   endforeach()
   list(GET arg_HEADERS 0 header)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DBUILD_DIR= -DCONFIG= -DTARGETS= "-DPREPROCESSED=${preprocessed}"
+  list(GET preprocessed 0 first)
+  handle_export_macro_expansion("${first}" W_EXPORT "${dir}/${header}" "${dir}/mark.txt")
+  execute_process(COMMAND ${CMAKE_COMMAND} "-DPREPROCESSED=${preprocessed}"
                           "-DMARK_FILE=${dir}/mark.txt" "-DFORMAT=${table}" "-DNM=${nm}" "-DCXXFILT=${cxxfilt}"
                           "-DLIBRARY=${library}" "-DOBJECTS=${objects}" "-DHEADER=${dir}/${header}" -DMACRO=W_EXPORT
                           "-DCLASS=${arg_CLASS}" "-DRECORD=${arg_RECORD}" "-DWORK_DIR=${dir}/work"
-                          -P "${scripts}/exports_inputs.cmake"
+                          -P "${scripts}/check_exports.cmake"
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   string(REGEX REPLACE "[ \t\r\n]+" " " said "${err}")
   set(failure "")

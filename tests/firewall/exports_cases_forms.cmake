@@ -186,7 +186,7 @@ template <typename T> T Cache<T>::get() const { return static_cast<T>(record->va
 template <typename T> void Cache<T>::put(const T& value) { record->value = value; }
 template class W_EXPORT Cache<int>;
 ]])
-exports_case(template-instantiated CLASS Cache RECORD CacheRecord HEADERS w.h FLAGS ${hidden} -Wno-attributes
+exports_case(template-instantiated CLASS Cache<int> RECORD CacheRecord HEADERS w.h FLAGS ${hidden} -Wno-attributes
              FILES w.h header w.cpp unit FORMATS elf pe)
 
 # A class exported whole, with inline members hidden, whose header defines

@@ -59,8 +59,7 @@ endfunction()
 #   <out>_FILE, <out>_LINE  where it is defined, as the line markers say
 #   <out>_CLASS     the name of its definition, without template arguments
 #   <out>_SCOPE, <out>_SCOPE_KINDS, <out>_TEMPLATE, <out>_BASES,
-#   <out>_BASE_NAMES  as handle_read_record() reads its definition (the
-#                   bases from its head)
+#   <out>_BASE_NAMES  as handle_read_record() reads its definition
 #   <out>_POLYMORPHIC  TRUE where it declares a virtual function
 #   <out>_MEMBERS   the names of its own non-static data members
 #   <out>_POINTER   its pointer to the record: the data member that names the
@@ -102,9 +101,8 @@ function(handle_read_pimpl_class text_var class record out)
   foreach(v SCOPE SCOPE_KINDS TEMPLATE)
     set(${out}_${v} "${cls_${v}}" PARENT_SCOPE)
   endforeach()
-  handle_class_head_bases("${cls_HEAD}" bases)
-  set(${out}_BASES "${bases}" PARENT_SCOPE)
-  set(${out}_BASE_NAMES "${bases_NAMES}" PARENT_SCOPE)
+  set(${out}_BASES "${cls_BASES}" PARENT_SCOPE)
+  set(${out}_BASE_NAMES "${cls_BASE_NAMES}" PARENT_SCOPE)
   set(polymorphic FALSE)
   foreach(flags IN LISTS cls_ITEM_FLAGS)
     if(flags MATCHES "(^|,)virtual(,|$)")
@@ -134,7 +132,7 @@ function(handle_read_pimpl_class text_var class record out)
   if(scope STREQUAL plain_name)
     set(scope "")
   endif()
-  set(queue "${bases_NAMES}")
+  set(queue "${cls_BASE_NAMES}")
   set(seen "")
   while(queue)
     list(POP_FRONT queue base)
@@ -173,8 +171,7 @@ function(handle_read_pimpl_class text_var class record out)
       set(${out}_INHERITED TRUE PARENT_SCOPE)
       return()
     endif()
-    handle_class_head_bases("${b_HEAD}" more)
-    list(APPEND queue ${more_NAMES})
+    list(APPEND queue ${b_BASE_NAMES})
   endwhile()
 endfunction()
 

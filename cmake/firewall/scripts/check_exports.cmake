@@ -25,10 +25,19 @@ include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
 handle_script_arguments(REQUIRED FORMAT NM CXXFILT LIBRARY OBJECTS PREPROCESSED MARK_FILE MACRO HEADER CLASS RECORD
                         WORK_DIR)
 include("${CMAKE_CURRENT_LIST_DIR}/../exports/export_marks.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/class_names.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/preprocessed_units.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../exports/export_mark_index.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../exports/export_symbols.cmake")
 list(GET FORMAT 0 format)
 list(GET FORMAT 1 tool)
+
+# The class by the name that the headers define it under: its template
+# arguments left out, an alias followed (Cache<int>, IntCache: Cache).
+list(GET PREPROCESSED 0 first)
+file(READ "${first}" first_text)
+handle_cpp_compact(first_text first_unit)
+handle_defined_name(first_unit_TEXT "${CLASS}" CLASS)
 
 # The marks of every header, and those that CLASS's header must see exported.
 file(READ "${MARK_FILE}" expansion)
