@@ -43,7 +43,16 @@ if(HANDLE_SANITIZE_THREAD)
   target_link_options(handle_build_options INTERFACE ${HANDLE_THREAD_SANITIZER_FLAGS})
 endif()
 if(HANDLE_COVERAGE)
-  target_compile_options(handle_build_options INTERFACE --coverage)
+  # The counters updated atomically: the threads tests run the unit in
+  # several threads at once, whose plain updates race and leave counts that
+  # gcov cannot read.
+  include(CheckCXXCompilerFlag)
+  check_cxx_compiler_flag(-fprofile-update=atomic HANDLE_ACCEPTS_PROFILE_UPDATE_ATOMIC)
+  set(coverage_flags --coverage)
+  if(HANDLE_ACCEPTS_PROFILE_UPDATE_ATOMIC)
+    list(APPEND coverage_flags -fprofile-update=atomic)
+  endif()
+  target_compile_options(handle_build_options INTERFACE ${coverage_flags})
   target_link_options(handle_build_options INTERFACE --coverage)
 endif()
 

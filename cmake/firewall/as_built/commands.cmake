@@ -40,6 +40,8 @@ endfunction()
 #               whose forced includes (-include) it holds; compiled without
 #               warnings (-w), which it would give again where macros were;
 #   COMPILE     as the build compiles its own units.
+# What it compiles is never instrumented for coverage (--coverage...): its
+# notes would be taken for the build's own units' by a coverage report.
 function(handle_compile_command_as args source output mode var)
   set(result "")
   set(skip FALSE)
@@ -55,6 +57,8 @@ function(handle_compile_command_as args source output mode var)
       continue()
     endif()
     if(arg MATCHES "^-(MD|MMD)$")
+      continue()
+    elseif(arg MATCHES "^(--coverage|-fprofile-arcs|-ftest-coverage|-fprofile-instr-generate|-fcoverage-mapping|-fprofile-update=.*)$")
       continue()
     elseif(arg MATCHES "^-(MT|MF|MQ)$")
       set(skip TRUE)
