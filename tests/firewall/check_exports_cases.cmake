@@ -12,7 +12,7 @@
 # only the rows that say so (FORMATS) run.
 cmake_minimum_required(VERSION 3.25)
 set(scripts "${CMAKE_CURRENT_LIST_DIR}/../../cmake/firewall/scripts")
-include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/firewall/exports/export_marks.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/firewall/exports/export_mark_cache.cmake")
 if(NOT FORMAT)
   set(FORMAT elf)
 endif()

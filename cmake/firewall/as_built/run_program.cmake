@@ -31,11 +31,17 @@ endfunction()
 # beside a copy of the program, the first place where Windows looks. A
 # cross build's programs run under EMULATOR, which is given the loader's
 # variables with qemu-user's -E. RUN, where given, is the command that runs
-# the program (and its emulator), which follow it, and judges the run.
+# the program (and its emulator), which follow it, and judges the run; ARGS
+# follow the program; ENVIRONMENT, NAME=VALUE each, is the run's; and
+# DIRECTORY, where given, is where it runs in place of `work_dir`.
 function(handle_firewall_run_program program work_dir out)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "" "LIBRARY;LOADED;FORMAT" "EMULATOR;RUN")
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "LIBRARY;LOADED;FORMAT;DIRECTORY" "EMULATOR;RUN;ARGS;ENVIRONMENT")
   file(REMOVE_RECURSE "${work_dir}")
   file(MAKE_DIRECTORY "${work_dir}")
+  set(run_dir "${work_dir}")
+  if(arg_DIRECTORY)
+    set(run_dir "${arg_DIRECTORY}")
+  endif()
   get_filename_component(program "${program}" ABSOLUTE)
   set(environment "")
   set(note "")
@@ -74,14 +80,24 @@ function(handle_firewall_run_program program work_dir out)
     set(note "the loader takes ${arg_LOADED} from ${library}\n")
   endif()
   if(arg_EMULATOR)
-    set(command ${arg_EMULATOR} ${environment} "${program}")
-  elseif(environment)
-    set(command ${CMAKE_COMMAND} -E env ${environment} "${program}")
+    set(command ${arg_EMULATOR} ${environment} "${program}" ${arg_ARGS})
   else()
-    set(command "${program}")
+    set(command "${program}" ${arg_ARGS})
   endif()
-  execute_process(COMMAND ${arg_RUN} ${command} WORKING_DIRECTORY "${work_dir}" RESULT_VARIABLE status
+  # The run's own environment, and the loader's for the program; but the
+  # emulator's, which takes its program's with -E.
+  set(outer ${arg_ENVIRONMENT})
+  if(NOT arg_EMULATOR)
+    list(APPEND outer ${environment})
+  endif()
+  if(outer)
+    set(command ${CMAKE_COMMAND} -E env ${outer} ${arg_RUN} ${command})
+  else()
+    set(command ${arg_RUN} ${command})
+  endif()
+  execute_process(COMMAND ${command} WORKING_DIRECTORY "${run_dir}" RESULT_VARIABLE status
                   OUTPUT_VARIABLE o ERROR_VARIABLE e)
   set(${out}_STATUS "${status}" PARENT_SCOPE)
-  set(${out}_OUTPUT "${note}${arg_RUN} ${command}: status ${status}\n${o}${e}" PARENT_SCOPE)
+  list(JOIN command " " shown)
+  set(${out}_OUTPUT "${note}${shown}: status ${status}\n${o}${e}" PARENT_SCOPE)
 endfunction()

@@ -24,7 +24,7 @@ function(handle_firewall_abi_test baseline layouts)
             "-DABIDW=${fw_tool_abidw}" "-DABIDIFF=${fw_tool_abidiff}" "-DWORK_DIR=${fw_work}/abi"
             -P "${fw_scripts}/check_abi.cmake")
   if(TEST ${fw_prefix}.probes)
-    set_tests_properties(${fw_prefix}.abi_baseline PROPERTIES FIXTURES_REQUIRED ${fw_id}_probes)
+    set_tests_properties(${fw_prefix}.abi_baseline PROPERTIES FIXTURES_REQUIRED ${fw_probes_fixture})
   endif()
 endfunction()
 

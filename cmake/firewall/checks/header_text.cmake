@@ -14,6 +14,6 @@ function(handle_firewall_register_header_text)
     COMMAND ${CMAKE_COMMAND} "-DTEST=${fw_prefix}.header_text" "-DPREPROCESSED=${fw_work}/probes/header.ii"
             "-DHEADER=${arg_HEADER}" "-DCLASS=${arg_CLASS}" "-DRECORD=${arg_RECORD}"
             -P "${fw_scripts}/check_header_text.cmake")
-  set_tests_properties(${fw_prefix}.header_text PROPERTIES FIXTURES_REQUIRED ${fw_id}_probes)
+  set_tests_properties(${fw_prefix}.header_text PROPERTIES FIXTURES_REQUIRED ${fw_probes_fixture})
 endfunction()
 handle_firewall_define_check(header_text)

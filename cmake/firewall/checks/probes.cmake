@@ -25,34 +25,45 @@ function(handle_firewall_claims var)
 endfunction()
 
 # Adds the target FW_ID_client_unit, which the build leaves out, whose one
-# unit includes HEADER alone and is compiled as a client of TARGET is, with
-# what TARGET gives those that link it; its command, as the build holds it,
-# compiles every probe. Adds the test FW_PREFIX.probes, which judges the
-# claims `claims` and writes the header as a client's preprocessor reads it,
-# the fixture of the tests that read them; none where there is nothing to
-# judge.
-function(handle_firewall_add_probes claims)
-  set(unit "${fw_work}/client/header.cpp")
-  file(CONFIGURE OUTPUT "${unit}" CONTENT "#include \"${arg_HEADER}\"\n" @ONLY)
+# unit is compiled as a client of TARGET is, with what TARGET gives those
+# that link it: its command, as the build holds it, compiles every probe.
+function(handle_firewall_client_unit)
+  set(unit "${fw_work}/client/unit.cpp")
+  file(CONFIGURE OUTPUT "${unit}" CONTENT "// A client's unit, whose command the probes take.\n" @ONLY)
   add_library(${fw_id}_client_unit OBJECT EXCLUDE_FROM_ALL "${unit}")
   target_link_libraries(${fw_id}_client_unit PRIVATE ${arg_TARGET})
   handle_firewall_quiet_analysis(${fw_id}_client_unit)
-  if(NOT claims AND DEFINED fw_disabled_header_text)
-    return()
-  endif()
+endfunction()
+
+# Sets `var` to the arguments of run_probes.cmake that hold for every class
+# of this call: the Ninja tree, the client's unit, the compiler.
+function(handle_firewall_probe_arguments claims var)
   set(delete_warning "")
   if("no_incomplete_delete" IN_LIST claims)
     handle_firewall_delete_warning(delete_warning)
   endif()
+  set(${var} "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DNINJA=${CMAKE_MAKE_PROGRAM}" "-DNINJA_FILE=${fw_ninja_file}"
+      "-DOBJECT=$<TARGET_OBJECTS:${fw_id}_client_unit>" "-DCOMPILER_ID=${CMAKE_CXX_COMPILER_ID}"
+      "-DDELETE_WARNING=${delete_warning}" PARENT_SCOPE)
+endfunction()
+
+# Adds the test FW_PREFIX.probes, which judges the claims `claims` and
+# writes the header as a client's preprocessor reads it, the fixture of the
+# tests that read them (fw_probes_fixture); none where there is nothing to
+# judge.
+function(handle_firewall_add_probes claims)
+  handle_firewall_client_unit()
+  if(NOT claims AND DEFINED fw_disabled_header_text)
+    return()
+  endif()
+  handle_firewall_probe_arguments("${claims}" common)
   list(JOIN claims "$<SEMICOLON>" claim_list)
   set(name "${fw_prefix}.probes")
   add_test(NAME ${name}
-    COMMAND ${CMAKE_COMMAND} "-DPREFIX=${fw_prefix}" "-DBUILD_DIR=${CMAKE_BINARY_DIR}" "-DNINJA=${CMAKE_MAKE_PROGRAM}"
-            "-DNINJA_FILE=${fw_ninja_file}" "-DOBJECT=$<TARGET_OBJECTS:${fw_id}_client_unit>" "-DHEADER=${arg_HEADER}"
-            "-DCLASS=${arg_CLASS}" "-DRECORD=${arg_RECORD}" "-DSOURCE=${arg_SOURCE}" "-DCLAIMS=${claim_list}"
-            "-DWORK_DIR=${fw_work}/probes" "-DCOMPILER_ID=${CMAKE_CXX_COMPILER_ID}"
-            "-DDELETE_WARNING=${delete_warning}" -P "${fw_scripts}/run_probes.cmake")
-  set_tests_properties(${name} PROPERTIES LABELS firewall ENVIRONMENT LC_ALL=C FIXTURES_SETUP ${fw_id}_probes)
+    COMMAND ${CMAKE_COMMAND} "-DPREFIX=${fw_prefix}" ${common} "-DHEADER=${arg_HEADER}" "-DCLASS=${arg_CLASS}"
+            "-DRECORD=${arg_RECORD}" "-DSOURCE=${arg_SOURCE}" "-DCLAIMS=${claim_list}" "-DWORK_DIR=${fw_work}/probes"
+            -P "${fw_scripts}/run_probes.cmake")
+  set_tests_properties(${name} PROPERTIES LABELS firewall ENVIRONMENT LC_ALL=C FIXTURES_SETUP ${fw_probes_fixture})
 endfunction()
 
 # Sets `var` to the name of the compiler's warning of a delete of an
@@ -77,7 +88,8 @@ function(handle_firewall_claim_test check claim)
   handle_firewall_test(${check} NAME ${claim}
     COMMAND ${CMAKE_COMMAND} "-DTEST=${fw_prefix}.${claim}" "-DVERDICT=${fw_work}/probes/claims/${claim}.txt"
             -P "${fw_scripts}/check_claim.cmake")
-  set_tests_properties(${fw_prefix}.${claim} PROPERTIES FIXTURES_REQUIRED ${fw_id}_probes)
+  set_tests_properties(${fw_prefix}.${claim} PROPERTIES FIXTURES_REQUIRED ${fw_probes_fixture}
+                                                       SKIP_REGULAR_EXPRESSION "handle_firewall: unproved")
 endfunction()
 
 # header_alone: the header compiles on its own and names the record without
@@ -130,7 +142,7 @@ function(handle_firewall_register_copies)
         COMMAND ${CMAKE_COMMAND} "-DTEST=${fw_prefix}.${claim}" "-DVERDICT=${fw_work}/probes/claims/${claim}.txt"
                 "-DOBJECT=${fw_work}/probes/copies.o" "-DNM=${fw_tool_nm}" "-DCXXFILT=${fw_tool_cxxfilt}"
                 "-DCLASS=${arg_CLASS}" "-DOPERATION=${operation}" -P "${fw_scripts}/check_copies.cmake")
-      set_tests_properties(${fw_prefix}.${claim} PROPERTIES FIXTURES_REQUIRED ${fw_id}_probes)
+      set_tests_properties(${fw_prefix}.${claim} PROPERTIES FIXTURES_REQUIRED ${fw_probes_fixture})
     endforeach()
   else()
     message(STATUS "${fw_prefix}: copies share the record (COPY SHARED), which no check can hold to")

@@ -246,16 +246,3 @@ macro(_export_members c)
 endmacro()
 
 cmake_policy(POP)
-
-# Writes to `mark_file` what `macro` expands to for a client: the text that
-# follows the word handle_firewall_export_mark on its line of the
-# preprocessed unit `preprocessed`, which wrote the macro after it; stops
-# where the macro did not expand, as where `header` does not define it.
-function(handle_export_macro_expansion preprocessed macro header mark_file)
-  file(STRINGS "${preprocessed}" line REGEX "^handle_firewall_export_mark ")
-  string(REGEX REPLACE "^handle_firewall_export_mark +" "" expansion "${line}")
-  if(expansion STREQUAL macro)
-    message(FATAL_ERROR "${macro} is no macro for a client of ${header}: the header does not define it")
-  endif()
-  file(WRITE "${mark_file}" "${expansion}\n")
-endfunction()

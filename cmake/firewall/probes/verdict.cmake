@@ -2,8 +2,9 @@
 # the tests that report it. include() it.
 include_guard(GLOBAL)
 
-# Reads the verdict file `file` of the test `test` and sets <out>_PASSED,
-# and where it failed <out>_SENTENCE, what fails, in a sentence (the text
+# Reads the verdict file `file` of the test `test` and sets <out>_PASSED
+# (TRUE, FALSE, or UNPROVED, with <out>_SENTENCE why, where nothing could
+# judge the claim), and where it failed <out>_SENTENCE, what fails, in a sentence (the text
 # that follows "TEST: " in the diagnostics, as far as its quote or its
 # line's end), and <out>_DETAILS, all that the verdict holds.
 function(handle_probe_verdict test file out)
@@ -17,6 +18,10 @@ function(handle_probe_verdict test file out)
   if(verdict MATCHES "^pass\n")
     set(${out}_PASSED TRUE PARENT_SCOPE)
     return()
+  elseif(verdict MATCHES "^unproved\n(.*)$")
+    set(${out}_PASSED UNPROVED PARENT_SCOPE)
+    set(${out}_SENTENCE "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    return()
   endif()
   string(REGEX REPLACE "^fail\n" "" details "${verdict}")
   string(REPLACE "." "\\." name "${test}")
@@ -25,6 +30,11 @@ function(handle_probe_verdict test file out)
     set(sentence "${test}: ${CMAKE_MATCH_1}")
   elseif(details MATCHES "^cannot be judged: [^\n]*")
     set(sentence "${test}: ${CMAKE_MATCH_0}")
+  elseif(details MATCHES "\\(message\\):\n(([^\n]+\n)+)")
+    # A script's error: its message, its lines joined.
+    string(REGEX REPLACE "[ \t\r\n]+" " " said "${CMAKE_MATCH_1}")
+    string(STRIP "${said}" said)
+    set(sentence "${test}: ${said}")
   endif()
   set(${out}_PASSED FALSE PARENT_SCOPE)
   set(${out}_SENTENCE "${sentence}" PARENT_SCOPE)

@@ -49,4 +49,16 @@ function(handle_defined_name text_var name var)
   endwhile()
 endfunction()
 
+# Sets <var> to the qualifiers of the name <name>, its scope ("a::B" for
+# a::B::C), "" where it has none.
+function(handle_name_scope name var)
+  string(FIND "${name}" "::" at REVERSE)
+  if(at LESS 0)
+    set(${var} "" PARENT_SCOPE)
+  else()
+    string(SUBSTRING "${name}" 0 ${at} scope)
+    set(${var} "${scope}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 cmake_policy(POP)

@@ -76,4 +76,20 @@ function(handle_read_all_records _hra_text_var _hra_prefix)
   set(${p}_COUNT ${i} PARENT_SCOPE)
 endfunction()
 
+# Sets <var> to the full names, without inline namespaces ("::ns::Widget"),
+# of the structs and classes that the text in <text_var> defines, those in
+# function bodies left out: the walk of its scopes alone, which is cheap
+# beside reading their bodies.
+function(handle_read_record_names _hrn_text_var _hrn_var)
+  _handle_record_prepare(${_hrn_text_var} "handle_firewall_any" handle_read_record_names)
+  _handle_record_walk(RECORDS)
+  set(names "")
+  foreach(def IN LISTS _hrw_classes)
+    string(REPLACE "|" ";" def "${def}")
+    list(GET def 3 bare)
+    list(APPEND names "${bare}")
+  endforeach()
+  set(${_hrn_var} "${names}" PARENT_SCOPE)
+endfunction()
+
 cmake_policy(POP)

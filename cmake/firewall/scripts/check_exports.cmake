@@ -22,9 +22,9 @@
 # shown and left aside.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
-handle_script_arguments(REQUIRED FORMAT NM CXXFILT LIBRARY OBJECTS PREPROCESSED MARK_FILE MACRO HEADER CLASS RECORD
-                        WORK_DIR)
-include("${CMAKE_CURRENT_LIST_DIR}/../exports/export_marks.cmake")
+handle_script_arguments(REQUIRED MARK_FILE OPTIONAL FORMAT NM CXXFILT LIBRARY OBJECTS PREPROCESSED MACRO HEADER CLASS
+                        RECORD WORK_DIR MARKS_CACHE PREPROCESSED_LIST OBJECTS_LIST MODE)
+include("${CMAKE_CURRENT_LIST_DIR}/../exports/export_mark_cache.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/class_names.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/preprocessed_units.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../exports/export_mark_index.cmake")
@@ -32,12 +32,23 @@ include("${CMAKE_CURRENT_LIST_DIR}/../exports/export_symbols.cmake")
 list(GET FORMAT 0 format)
 list(GET FORMAT 1 tool)
 
+# Lists may come in files of their own, a line each, and FORMAT with a
+# comma, for a command that a script runs.
+if(PREPROCESSED_LIST)
+  file(STRINGS "${PREPROCESSED_LIST}" PREPROCESSED)
+endif()
+if(OBJECTS_LIST)
+  file(STRINGS "${OBJECTS_LIST}" OBJECTS)
+endif()
+string(REPLACE "," ";" FORMAT "${FORMAT}")
 # The class by the name that the headers define it under: its template
 # arguments left out, an alias followed (Cache<int>, IntCache: Cache).
 list(GET PREPROCESSED 0 first)
 file(READ "${first}" first_text)
 handle_cpp_compact(first_text first_unit)
-handle_defined_name(first_unit_TEXT "${CLASS}" CLASS)
+if(NOT MODE STREQUAL "index")
+  handle_defined_name(first_unit_TEXT "${CLASS}" CLASS)
+endif()
 
 # The marks of every header, and those that CLASS's header must see exported.
 file(READ "${MARK_FILE}" expansion)
@@ -45,7 +56,14 @@ string(STRIP "${expansion}" expansion)
 handle_export_mark_regex("${expansion}" mark)
 list(REMOVE_DUPLICATES PREPROCESSED)
 foreach(file IN LISTS PREPROCESSED)
-  handle_export_marks("${file}" "${mark}" "${CLASS}" read)
+  if(MARKS_CACHE)
+    handle_export_cached_marks("${file}" "${mark}" "${CLASS}" "${MARKS_CACHE}" read)
+  else()
+    handle_export_marks("${file}" "${mark}" "${CLASS}" read)
+  endif()
+  if(MODE STREQUAL "index")
+    continue()
+  endif()
   if(NOT DEFINED checked)
     if(NOT read_CHECKED)
       message(FATAL_ERROR "the headers that a client of ${HEADER} compiles do not define ${CLASS}, as the reader "
@@ -62,6 +80,9 @@ foreach(file IN LISTS PREPROCESSED)
     list(APPEND ${list} ${read_${v}})
   endforeach()
 endforeach()
+if(MODE STREQUAL "index")
+  return()
+endif()
 string(REGEX REPLACE ":[0-9]+$" "" checked_header "${checked_where}")
 list(JOIN PREPROCESSED ", " shown)
 message(STATUS "${MACRO} expands to ${expansion} for a client; marks read through the preprocessor: ${shown}")

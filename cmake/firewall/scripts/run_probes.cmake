@@ -3,18 +3,22 @@
 # WORK_DIR/header.ii, which header_text reads), the class read from it, and
 # the probe unit compiled as a client's unit is: with the command that the
 # Ninja tree BUILD_DIR (NINJA, NINJA_FILE) holds for OBJECT, the object of a
-# unit that includes HEADER alone and is compiled against the library's
-# interface. Each claim of CLAIMS, the test PREFIX.CLAIM, gets its verdict in
+# unit compiled against the library's interface, a client's unit (its own
+# text is not read). Each claim of
+# CLAIMS, the test PREFIX.CLAIM, gets its verdict in
 # WORK_DIR/claims/CLAIM.txt, "pass", or "fail" and why, which check_claim.cmake
 # reads; with copy_construction_defined or copy_assignment_defined among
 # them, WORK_DIR/copies.o is the object that check_copies.cmake reads. CLASS,
 # RECORD and SOURCE are the call's; COMPILER_ID the compiler's
 # (CMAKE_CXX_COMPILER_ID); DELETE_WARNING the warning of a delete of an
-# incomplete type, where the compiler has one.
+# incomplete type, where the compiler has one. WHOLE_VERDICTS, NM and
+# CXXFILT: see the end.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
 handle_script_arguments(REQUIRED PREFIX BUILD_DIR NINJA NINJA_FILE OBJECT HEADER CLASS RECORD SOURCE CLAIMS WORK_DIR
-                        COMPILER_ID OPTIONAL DELETE_WARNING)
+                        COMPILER_ID OPTIONAL DELETE_WARNING WHOLE_VERDICTS NM CXXFILT)
+# CLAIMS may be given with commas, for a command that a script runs.
+string(REPLACE "," ";" CLAIMS "${CLAIMS}")
 include("${CMAKE_CURRENT_LIST_DIR}/../as_built/commands.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/pimpl_class.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../probes/probe_text.cmake")
@@ -42,7 +46,8 @@ handle_compile_parts("${args}" "${BUILD_DIR}" unit)
 
 # The header as a client's compiler reads it.
 set(header_text "${WORK_DIR}/header.ii")
-handle_compile_command_as("${args}" "${unit_SOURCE}" "${header_text}" PREPROCESS pre)
+file(WRITE "${WORK_DIR}/header.cpp" "#include \"${HEADER}\"\n")
+handle_compile_command_as("${args}" "${WORK_DIR}/header.cpp" "${header_text}" PREPROCESS pre)
 handle_run_compile("${pre}" "${BUILD_DIR}" run)
 if(NOT run_STATUS EQUAL 0)
   foreach(claim IN LISTS CLAIMS)
@@ -148,3 +153,32 @@ if("copy_construction_defined" IN_LIST CLAIMS OR "copy_assignment_defined" IN_LI
 endif()
 write_verdicts()
 message(STATUS "the probe of ${CLASS}: ${WORK_DIR}/probe.cpp")
+
+# With WHOLE_VERDICTS, as the call on a whole library judges each class
+# here, the claims that tests of their own judge for a call on one class:
+# header_text (where CLAIMS has it), and the calls of a client's copies.
+if(NOT WHOLE_VERDICTS)
+  return()
+endif()
+# Sets the verdict of `claim` to what the script `script`, run with ARGN,
+# says: "pass", or "fail" and all that it printed.
+function(judge_by claim script)
+  execute_process(COMMAND ${CMAKE_COMMAND} "-DTEST=${PREFIX}.${claim}" ${ARGN} -P "${CMAKE_CURRENT_LIST_DIR}/${script}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(status EQUAL 0)
+    file(WRITE "${WORK_DIR}/claims/${claim}.txt" "pass\n")
+  else()
+    file(WRITE "${WORK_DIR}/claims/${claim}.txt" "fail\n${err}${out}")
+  endif()
+endfunction()
+if("header_text" IN_LIST CLAIMS)
+  judge_by(header_text check_header_text.cmake "-DPREPROCESSED=${header_text}" "-DHEADER=${HEADER}" "-DCLASS=${CLASS}"
+           "-DRECORD=${RECORD}")
+endif()
+foreach(operation construction assignment)
+  if("copy_${operation}_defined" IN_LIST CLAIMS)
+    judge_by(copy_${operation}_defined check_copies.cmake "-DVERDICT=${WORK_DIR}/claims/copy_${operation}_defined.txt"
+             "-DOBJECT=${WORK_DIR}/copies.o" "-DNM=${NM}" "-DCXXFILT=${CXXFILT}" "-DCLASS=${CLASS}"
+             "-DOPERATION=${operation}")
+  endif()
+endforeach()

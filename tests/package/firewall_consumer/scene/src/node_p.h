@@ -10,6 +10,15 @@
 
 namespace scene {
 
+#if defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wreorder"
+#endif
+#if defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wreorder"
+#endif
+#if defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wreorder"
+#endif
 class SCENE_NO_EXPORT NodePrivate {
  public:
   explicit NodePrivate(const std::string& named);
@@ -17,9 +26,21 @@ class SCENE_NO_EXPORT NodePrivate {
   NodePrivate(const NodePrivate&) = delete;
   NodePrivate& operator=(const NodePrivate&) = delete;
 
-  std::string name;
-  int x = 0;
+ public:
+ public:
+ public:
+ public:
+ public:
+ public:
+ public:
   int y = 0;
+ public:
+  int x = 0;
+ public:
+  std::string name;
+ public:
+ public:
+ public:
 };
 
 }  // namespace scene

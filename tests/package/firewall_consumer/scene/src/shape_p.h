@@ -11,13 +11,34 @@
 
 namespace scene {
 
+#if defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wreorder"
+#endif
+#if defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wreorder"
+#endif
+#if defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wreorder"
+#endif
 class SCENE_NO_EXPORT ShapePrivate : public NodePrivate {
  public:
   ShapePrivate(const std::string& named, int wide, int high);
 
-  int width;
-  int height;
+ public:
+ public:
+ public:
+ public:
+ public:
+ public:
+ public:
   long resizes = 0;
+ public:
+  int height;
+ public:
+  int width;
+ public:
+ public:
+ public:
 };
 
 }  // namespace scene

@@ -1,0 +1,162 @@
+# Where a library defines the records of its classes, and what the call on a
+# class is told of it, as configuring finds them: the file that defines each
+# record among the library's units (those of the object libraries that it
+# links in among them) and its private headers; what a copy of the class
+# does; and the macro that marks its exports. include() it.
+include_guard(GLOBAL)
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/class_names.cmake")
+
+# Sets `var` to the files where `target` may define its records: its units,
+# and those of the object libraries whose objects it takes
+# ($<TARGET_OBJECTS:...>), each absolute; and the headers beside them and
+# among its sources, but `public`, the public headers.
+function(handle_firewall_library_files target public var)
+  set(queue ${target})
+  set(seen "")
+  set(files "")
+  while(queue)
+    list(POP_FRONT queue t)
+    if(t IN_LIST seen OR NOT TARGET ${t})
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(sources ${t} SOURCES)
+    get_target_property(dir ${t} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "^\\$<TARGET_OBJECTS:([^>]+)>$")
+        list(APPEND queue "${CMAKE_MATCH_1}")
+      elseif(NOT source MATCHES "\\$<")
+        get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${dir}")
+        list(APPEND files "${source}")
+        get_filename_component(folder "${source}" DIRECTORY)
+        file(GLOB beside LIST_DIRECTORIES false "${folder}/*.h" "${folder}/*.hh" "${folder}/*.hpp" "${folder}/*.hxx")
+        list(APPEND files ${beside})
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES files)
+  set(kept "")
+  foreach(file IN LISTS files)
+    if(EXISTS "${file}" AND NOT file IN_LIST public)
+      list(APPEND kept "${file}")
+    endif()
+  endforeach()
+  set(${var} "${kept}" PARENT_SCOPE)
+endfunction()
+
+# Sets, for each record of `records` (as clients name them), <out>_<I> to the
+# file of `files` that defines it, its definition's head naming it as a
+# suffix of its full name (`struct Widget::Impl {`, `class WidgetPrivate :`
+# in namespace ui for ui::WidgetPrivate), its template arguments left out;
+# "" where no file does, or "?a|b" where two do. Each file is read once.
+function(handle_firewall_find_records records files out)
+  set(found "")
+  foreach(record IN LISTS records)
+    handle_name_without_arguments("${record}" plain)
+    set(definers_${plain} "")
+  endforeach()
+  string(ASCII 1 mark)
+  foreach(file IN LISTS files)
+    file(READ "${file}" text)
+    handle_cpp_mask("${text}" masked unused)
+    string(REGEX MATCHALL "(struct|class)[ \t\r\n]+([A-Za-z_][A-Za-z0-9_]*[ \t\r\n]+)*([A-Za-z_][A-Za-z0-9_:<>, ]*)[ \t\r\n]*(final[ \t\r\n]*)?(:[^:;{][^;{]*)?{"
+           heads "${masked}")
+    foreach(head IN LISTS heads)
+      # The name: the last word ahead of the bases' ":" or the "{", past
+      # the class-key and the macros' words, "final" left out.
+      while(head MATCHES "<[^<>]*>")
+        string(REGEX REPLACE "<[^<>]*>" "" head "${head}")
+      endwhile()
+      string(REPLACE "::" "${mark}" head "${head}")
+      string(REGEX REPLACE "[:{].*$" "" head "${head}")
+      string(REPLACE "${mark}" "::" head "${head}")
+      string(REGEX REPLACE "[ \t\r\n]+final[ \t\r\n]*$" "" head "${head}")
+      string(STRIP "${head}" head)
+      string(REGEX MATCH "[^ \t\r\n]+$" name "${head}")
+      handle_name_without_arguments("${name}" name)
+      foreach(record IN LISTS records)
+        handle_name_without_arguments("${record}" plain)
+        if(plain STREQUAL name OR plain MATCHES "::${name}$")
+          list(APPEND definers_${plain} "${file}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  set(i 0)
+  foreach(record IN LISTS records)
+    handle_name_without_arguments("${record}" plain)
+    list(REMOVE_DUPLICATES definers_${plain})
+    list(LENGTH definers_${plain} count)
+    if(count EQUAL 1)
+      set(${out}_${i} "${definers_${plain}}" PARENT_SCOPE)
+    elseif(count GREATER 1)
+      list(JOIN definers_${plain} "|" both)
+      set(${out}_${i} "?${both}" PARENT_SCOPE)
+    else()
+      set(${out}_${i} "" PARENT_SCOPE)
+    endif()
+    math(EXPR i "${i} + 1")
+  endforeach()
+endfunction()
+
+# Sets `var` to what a copy of the class read as <c> from the text in
+# <text_var> does, as COPY says it: DELETED where its copy constructor is
+# deleted, or implicit with a std::unique_ptr to the record or a base whose
+# copy is deleted (`bases`, the prefixes of its bases as read, in order);
+# DEFINED where it declares one that the library defines; SHARED where the
+# copy shares the record, as an implicit or defaulted copy of a raw pointer or
+# a std::shared_ptr does. `name` is the class's own name, `pointer` raw,
+# unique or shared.
+function(handle_firewall_copy_of text_var c name pointer bases var)
+  set(copy "")
+  foreach(kind begin end names flags IN ZIP_LISTS ${c}_ITEM_KINDS ${c}_ITEM_BEGINS ${c}_ITEM_ENDS ${c}_ITEM_NAMES
+                                                  ${c}_ITEM_FLAGS)
+    if(NOT kind STREQUAL "function" OR NOT names STREQUAL name)
+      continue()
+    endif()
+    math(EXPR length "${end} - ${begin}")
+    string(SUBSTRING "${${text_var}}" ${begin} ${length} declaration)
+    if(NOT declaration MATCHES "\\([ \t\r\n]*(const[ \t\r\n]+)?${name}[ \t\r\n]*(<[^>]*>)?[ \t\r\n]*(const[ \t\r\n]*)?&[ \t\r\n]*[A-Za-z_0-9]*[ \t\r\n]*\\)")
+      continue()
+    endif()
+    if(flags MATCHES "(^|,)deleted(,|$)")
+      set(copy DELETED)
+    elseif(flags MATCHES "(^|,)(defaulted|inline_body)(,|$)")
+      set(copy implicit)
+    else()
+      set(copy DEFINED)
+    endif()
+  endforeach()
+  if(copy STREQUAL "DELETED" OR copy STREQUAL "DEFINED")
+    set(${var} ${copy} PARENT_SCOPE)
+    return()
+  endif()
+  # Implicit or defaulted: what its members' and its bases' copies do.
+  foreach(base IN LISTS bases)
+    handle_firewall_copy_of(${text_var} ${base} "${${base}_NAME}" "" "" base_copy)
+    if(base_copy STREQUAL "DELETED")
+      set(${var} DELETED PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  if(pointer STREQUAL "unique")
+    set(${var} DELETED PARENT_SCOPE)
+  else()
+    set(${var} SHARED PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Sets `var` to the export macro of the class `name` in the header file
+# `header` as it is written: the word that ends in _EXPORT in its head
+# (`class WIDGET_EXPORT Widget`), or ahead of a declaration in its body, or
+# in the header at all; "" where there is none.
+function(handle_firewall_export_of header name var)
+  file(READ "${header}" text)
+  set(word "[A-Z][A-Z0-9_]*_EXPORT")
+  set(${var} "" PARENT_SCOPE)
+  if(text MATCHES "(class|struct)[ \t\r\n]+(${word})[ \t\r\n]+${name}[^A-Za-z0-9_;]")
+    set(${var} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  elseif(text MATCHES "(^|[^A-Za-z0-9_])(${word})([^A-Za-z0-9_]|$)")
+    set(${var} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  endif()
+endfunction()
