@@ -9,6 +9,7 @@
 # include() it.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/commands.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/regex_escape.cmake")
 
 # Sets `var` to `text` with every path of the sources (under `root`, and
 # not under `binary_root`, where the build writes) moved into `copy`.
@@ -21,6 +22,84 @@ function(handle_copied_path text root binary_root copy var)
   endif()
   string(REPLACE "${mark}" "${binary_root}" text "${text}")
   set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Stops unless `file` lies in the copy `copy`: the checks change files of
+# the copy alone, never the sources themselves.
+function(handle_in_copy file copy)
+  file(RELATIVE_PATH inside "${copy}" "${file}")
+  if(inside MATCHES "^\\.\\./" OR IS_ABSOLUTE "${inside}")
+    message(FATAL_ERROR "${file} is not in the copy of the sources, ${copy}: the checks change the copy alone, "
+                        "never the sources")
+  endif()
+endfunction()
+
+# Sets `var` to the compile command <args> with each path in it normal:
+# "..", "." and doubled "/" gone from the folders of -I, -iquote, -isystem
+# and -include, and from every absolute path.
+function(handle_normal_paths args var)
+  set(result "")
+  foreach(arg IN LISTS args)
+    if(arg MATCHES "^(-I|-iquote|-isystem|-include|-idirafter)?(/.*)$")
+      set(option "${CMAKE_MATCH_1}")
+      cmake_path(NORMAL_PATH CMAKE_MATCH_2 OUTPUT_VARIABLE path)
+      string(REGEX REPLACE "(.)/$" "\\1" path "${path}")
+      set(arg "${option}${path}")
+    endif()
+    list(APPEND result "${arg}")
+  endforeach()
+  set(${var} "${result}" PARENT_SCOPE)
+endfunction()
+
+# Sets `var` to the folder of the sources that the compile commands
+# `commands` (each encoded) read: the one that holds `root` and every unit
+# that they compile and every folder that they search for quoted or plain
+# includes (-I, -iquote), but those under `binary_root`, where the build
+# writes.
+# ARGN are further files that it must hold, the records' files among them.
+function(handle_sources_root commands root binary_root var)
+  handle_regex_escape(inside_build "${binary_root}")
+  set(folders "${root}")
+  foreach(file IN LISTS ARGN)
+    get_filename_component(folder "${file}" DIRECTORY)
+    list(APPEND folders "${folder}")
+  endforeach()
+  foreach(args IN LISTS commands)
+    handle_list_decode(args "${args}")
+    handle_normal_paths("${args}" args)
+    handle_compile_parts("${args}" "${binary_root}" unit)
+    get_filename_component(unit_folder "${unit_SOURCE}" DIRECTORY)
+    if(NOT unit_folder MATCHES "^${inside_build}(/|$)")
+      list(APPEND folders "${unit_folder}")
+    endif()
+    set(next "")
+    foreach(arg IN LISTS args)
+      set(path "")
+      if(next)
+        set(path "${arg}")
+        set(next "")
+      elseif(arg MATCHES "^-(I|iquote)(/.+)$")
+        set(path "${CMAKE_MATCH_2}")
+      elseif(arg MATCHES "^-(I|iquote)$")
+        set(next TRUE)
+      endif()
+      if(path AND NOT path MATCHES "^${inside_build}(/|$)")
+        list(APPEND folders "${path}")
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  set(common "${root}")
+  foreach(folder IN LISTS folders)
+    while(TRUE)
+      file(RELATIVE_PATH inside "${common}" "${folder}")
+      if(NOT inside MATCHES "^\\.\\." OR common STREQUAL "/")
+        break()
+      endif()
+      get_filename_component(common "${common}" DIRECTORY)
+    endwhile()
+  endforeach()
+  set(${var} "${common}" PARENT_SCOPE)
 endfunction()
 
 # Sets `var` to the arguments `args` as one line of the POSIX shell, each
@@ -59,6 +138,7 @@ rule cxx
   set(i 0)
   foreach(args IN LISTS commands)
     handle_list_decode(args "${args}")
+    handle_normal_paths("${args}" args)
     handle_compile_parts("${args}" "${build_dir}" unit)
     set(object "${dir}/objects/${i}.o")
     handle_copied_path("${unit_SOURCE}" "${root}" "${binary_root}" "${copy}" source)

@@ -1,15 +1,22 @@
 # Commands run a few at a time, as many as the machine has processors, for
-# the scripts that do one thing for each of many classes or units.
+# the scripts that do one thing for each of many classes or units. Each runs
+# through record_verdict.cmake, which keeps what it prints in a file of its
+# own: the commands of one execute_process() run at once as a pipeline, and
+# one that wrote to the next one's input could be stopped by it.
 # include() it.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/list_text.cmake")
+set(HANDLE_FIREWALL_RECORD_VERDICT "${CMAKE_CURRENT_LIST_DIR}/../scripts/record_verdict.cmake")
 
 # Runs the jobs `jobs`, each "NAME|COMMAND" with COMMAND encoded
-# (handle_list_encode()), a few at a time; sets `failed_var` to a line for
-# each that failed, its name and all that it printed when run again alone.
-function(handle_run_jobs jobs failed_var)
+# (handle_list_encode()), a few at a time, keeping what each prints in
+# `dir`; sets `failed_var` to a line for each that failed, its name and all
+# that it printed.
+function(handle_run_jobs jobs dir failed_var)
   cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+  file(MAKE_DIRECTORY "${dir}")
   set(failed "")
+  set(n 0)
   while(jobs)
     set(batch "")
     set(commands "")
@@ -18,20 +25,27 @@ function(handle_run_jobs jobs failed_var)
         break()
       endif()
       list(POP_FRONT jobs job)
-      list(APPEND batch "${job}")
+      string(REGEX REPLACE "\\|.*$" "" name "${job}")
       string(REGEX REPLACE "^[^|]*\\|" "" command "${job}")
       handle_list_decode(command "${command}")
-      list(APPEND commands COMMAND ${command})
+      set(kept "${dir}/job-${n}.txt")
+      file(REMOVE "${kept}")
+      list(APPEND batch "${name}|${kept}")
+      list(APPEND commands COMMAND "${CMAKE_COMMAND}" "-DVERDICT=${kept}" -P "${HANDLE_FIREWALL_RECORD_VERDICT}"
+                           ${command})
+      math(EXPR n "${n} + 1")
     endforeach()
-    # The commands of one execute_process() run at once, as a pipeline.
-    execute_process(${commands} RESULTS_VARIABLE results OUTPUT_QUIET ERROR_QUIET)
-    foreach(job status IN ZIP_LISTS batch results)
-      if(NOT status EQUAL 0)
-        string(REGEX REPLACE "\\|.*$" "" name "${job}")
-        string(REGEX REPLACE "^[^|]*\\|" "" command "${job}")
-        handle_list_decode(command "${command}")
-        execute_process(COMMAND ${command} OUTPUT_VARIABLE out ERROR_VARIABLE err)
-        string(APPEND failed "\n  ${name}:\n${out}${err}")
+    execute_process(${commands} OUTPUT_QUIET ERROR_QUIET)
+    foreach(job IN LISTS batch)
+      string(REGEX REPLACE "\\|.*$" "" name "${job}")
+      string(REGEX REPLACE "^[^|]*\\|" "" kept "${job}")
+      set(said "no record of the run")
+      if(EXISTS "${kept}")
+        file(READ "${kept}" said)
+      endif()
+      if(NOT said MATCHES "^pass\n")
+        string(REGEX REPLACE "^fail\n" "" said "${said}")
+        string(APPEND failed "\n  ${name}:\n${said}")
       endif()
     endforeach()
   endwhile()

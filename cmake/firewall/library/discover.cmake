@@ -94,9 +94,10 @@ function(handle_firewall_discover text_var all headers out)
   # instantiates, as written (Cache<int>).
   set(extern_templates "")
   handle_cpp_mask("${${text_var}}" masked unused)
-  string(REGEX MATCHALL "extern[ \t\r\n]+template[ \t\r\n]+(class|struct)[^;{}]*;" externs "${masked}")
+  # Each match without its ";", which the list of matches takes.
+  string(REGEX MATCHALL "extern[ \t\r\n]+template[ \t\r\n]+(class|struct)[^;{}]*" externs "${masked}")
   foreach(declaration IN LISTS externs)
-    if(declaration MATCHES "([A-Za-z_][A-Za-z0-9_:]*[ \t\r\n]*<[^;]*>)[ \t\r\n]*;$")
+    if(declaration MATCHES "([A-Za-z_][A-Za-z0-9_:]*[ \t\r\n]*<[^;]*>)[ \t\r\n]*$")
       string(REGEX REPLACE "[ \t\r\n]+" "" instance "${CMAKE_MATCH_1}")
       list(APPEND extern_templates "${instance}")
     endif()

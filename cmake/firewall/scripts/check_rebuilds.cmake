@@ -71,6 +71,9 @@ foreach(object IN LISTS kept_objects)
   endif()
   list(APPEND relative "${object}")
 endforeach()
+# The folder of the sources: the project's, or the one that holds every
+# file that the commands compile and every folder they include from.
+handle_sources_root("${kept_commands}" "${ROOT}" "${BINARY_ROOT}" ROOT "${SOURCE}" "${HEADER}")
 handle_ninja_dependencies("${NINJA}" "${BUILD_DIR}" records FILE "${NINJA_FILE}" OBJECTS ${relative})
 set(files "${HEADER}" "${SOURCE}")
 foreach(record IN LISTS records)
@@ -93,6 +96,8 @@ list(JOIN copied_files "\n  " shown)
 message(STATUS "copied, of the sources:\n  ${shown}")
 handle_copied_path("${HEADER}" "${ROOT}" "${BINARY_ROOT}" "${copy}" header)
 handle_copied_path("${SOURCE}" "${ROOT}" "${BINARY_ROOT}" "${copy}" record_file)
+handle_in_copy("${header}" "${copy}")
+handle_in_copy("${record_file}" "${copy}")
 # The record by the name that SOURCE defines it under; an alias of its
 # class is the header's.
 file(READ "${HEADER}" header_text)
