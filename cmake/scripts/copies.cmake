@@ -35,6 +35,17 @@ function(handle_firewall_package_files var)
   set(${var} "${files}" PARENT_SCOPE)
 endfunction()
 
+# Installs the FirewallChecks component alone, the HandleFirewall package,
+# into `prefix`, from a build of SOURCE_DIR in WORK_DIR/handle configured as
+# this build is, without its tests: what a project that checks its own
+# classes finds with find_package(HandleFirewall).
+function(handle_install_firewall_checks prefix)
+  handle_configure_options(options)
+  handle_run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/handle" ${options} -DCMAKE_BUILD_TYPE=Release
+             -DBUILD_TESTING=OFF)
+  handle_run(${CMAKE_COMMAND} --install "${WORK_DIR}/handle" --component FirewallChecks --prefix "${prefix}")
+endfunction()
+
 # Sets `var` to the options that configure another build of this project the
 # way the test's own build is configured, from what handle_add_build_test
 # passes the script: GENERATOR, MAKE_PROGRAM, CXX, CXX_STANDARD and TOOLCHAIN,

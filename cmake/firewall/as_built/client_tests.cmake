@@ -88,14 +88,20 @@ function(handle_client_runs build ctest tests programs out)
 endfunction()
 
 # Sets <out>_AT to the index, in the command <command>, of the program that
-# the Ninja tree `build` (`ninja`, `ninja_file`) links with the library
-# file `linker_file`, and <out>_LINK to that program's link command
-# (encoded); -1 and "" where no argument is such a program.
-function(handle_client_program command build ninja ninja_file linker_file out)
+# the Ninja tree `build` (`ninja`, `ninja_file`) links with the library,
+# whose files are `library_files` (its file, and the one that programs
+# link where it is another), and <out>_LINK to that program's link command;
+# -1 and "" where no argument is such a program.
+function(handle_client_program command build ninja ninja_file library_files out)
   set(${out}_AT -1 PARENT_SCOPE)
   set(${out}_LINK "" PARENT_SCOPE)
-  get_filename_component(library_name "${linker_file}" NAME)
-  handle_regex_escape(library_name "${library_name}")
+  set(names "")
+  foreach(file IN LISTS library_files)
+    get_filename_component(name "${file}" NAME)
+    handle_regex_escape(name "${name}")
+    list(APPEND names "${name}")
+  endforeach()
+  list(JOIN names "|" library_name)
   set(at 0)
   foreach(arg IN LISTS command)
     if(IS_ABSOLUTE "${arg}" AND EXISTS "${arg}" AND NOT IS_DIRECTORY "${arg}")
@@ -103,7 +109,7 @@ function(handle_client_program command build ninja ninja_file linker_file out)
       if(NOT inside MATCHES "^\\.\\./")
         execute_process(COMMAND "${ninja}" -C "${build}" -f "${ninja_file}" -t commands -s "${inside}"
                         RESULT_VARIABLE status OUTPUT_VARIABLE link ERROR_QUIET)
-        if(status EQUAL 0 AND link MATCHES "(^|[ /])${library_name}([ ]|$)")
+        if(status EQUAL 0 AND link MATCHES "(^|[ /])(${library_name})([ ]|$)")
           string(STRIP "${link}" link)
           set(${out}_AT ${at} PARENT_SCOPE)
           set(${out}_LINK "${link}" PARENT_SCOPE)

@@ -29,9 +29,6 @@ include("${CMAKE_CURRENT_LIST_DIR}/../reader/class_names.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/preprocessed_units.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../exports/export_mark_index.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../exports/export_symbols.cmake")
-list(GET FORMAT 0 format)
-list(GET FORMAT 1 tool)
-
 # Lists may come in files of their own, a line each, and FORMAT with a
 # comma, for a command that a script runs.
 if(PREPROCESSED_LIST)
@@ -41,6 +38,10 @@ if(OBJECTS_LIST)
   file(STRINGS "${OBJECTS_LIST}" OBJECTS)
 endif()
 string(REPLACE "," ";" FORMAT "${FORMAT}")
+if(NOT MODE STREQUAL "index")
+  list(GET FORMAT 0 format)
+  list(GET FORMAT 1 tool)
+endif()
 # The class by the name that the headers define it under: its template
 # arguments left out, an alias followed (Cache<int>, IntCache: Cache).
 list(GET PREPROCESSED 0 first)

@@ -1,0 +1,78 @@
+# Builds one library of every form that the checks hold (firewall_library/:
+# the consumer's forms in one library, and three classes that each break one
+# claim) and runs its checks, added by one call of handle_add_firewall_tests()
+# without CLASS, against an install of the FirewallChecks component alone,
+# static or shared as this build is. The call must find every class that the
+# library's headers hold, and no other; the library's own tests, its
+# clients, must pass; and exactly the three classes' checks that name their
+# faults must fail, each for its reason, with the summary, which names them.
+# usage: run by handle_add_build_test
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/junit.cmake")
+file(REMOVE_RECURSE "${WORK_DIR}")
+set(prefix "${WORK_DIR}/installed")
+handle_install_firewall_checks("${prefix}")
+handle_consumer_options(options)
+set(build "${WORK_DIR}/library")
+handle_build_project("${CMAKE_CURRENT_LIST_DIR}/firewall_library" "${build}"
+                     OPTIONS ${options} -DCMAKE_BUILD_TYPE=Release "-DBUILD_SHARED_LIBS=${SHARED}"
+                             "-DCMAKE_PREFIX_PATH=${prefix}")
+
+# The classes found, as the report says.
+file(READ "${build}/mixed_firewall/classes.txt" report)
+set(failures "")
+foreach(class Drain Glance Stamp Account ui::Widget Gadget shapes::Polygon shapes::Canvas scene::Node scene::Label
+              scene::Shape Cache<int> Document Gauge)
+  string(REGEX REPLACE "([<>:])" "\\\\\\1" pattern "${class}")
+  if(NOT report MATCHES "(^|\n)checked: ${pattern}: ")
+    string(APPEND failures "\n  the report does not check ${class}:\n${report}")
+  endif()
+endforeach()
+string(REGEX MATCHALL "(^|\n)checked: " checked "${report}")
+list(LENGTH checked count)
+if(NOT count EQUAL 14)
+  string(APPEND failures "\n  the report checks ${count} classes, where the library holds 14:\n${report}")
+endif()
+
+# Every test, and the reason of each that must fail.
+execute_process(COMMAND ctest --test-dir "${build}" --output-on-failure -j 4 --output-junit "${build}/checks.xml"
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(READ "${build}/checks.xml" xml)
+handle_junit_failed("${xml}" failed)
+set(faults
+  "firewall.Drain.no_incomplete_delete|delete-incomplete|deleting pointer to incomplete"
+  "firewall.Glance.header_text|they cast Glance::record to const int\\*, which reaches GlanceRecord's bytes"
+  "firewall.Glance.layout.leading-fields|a test of the library that uses Glance only through its header fails with GlanceRecord laid out as leading-fields"
+  "firewall.Glance.layout.reordered|a test of the library that uses Glance only through its header fails with GlanceRecord laid out as reordered"
+  "firewall.Stamp.rebuilds|stamp_checks[^ ]*, a client's, is compiled again: it reads [^ ]*stamp_p.h"
+  "firewall.summary|11 of the library's 14 classes passed every check.*Drain: no_incomplete_delete.*Glance: header_text, layout.leading-fields, layout.reordered.*Stamp: rebuilds")
+set(expected "")
+foreach(fault IN LISTS faults)
+  # The test's name, up to the first "|"; its reason, a regular expression.
+  string(FIND "${fault}" "|" at)
+  string(SUBSTRING "${fault}" 0 ${at} name)
+  math(EXPR at "${at} + 1")
+  string(SUBSTRING "${fault}" ${at} -1 reason)
+  list(APPEND expected "${name}")
+  if(NOT name IN_LIST failed)
+    string(APPEND failures "\n  ${name} passed, where its fault must fail it")
+    continue()
+  endif()
+  handle_junit_output("${xml}" "${name}" said)
+  if(NOT said MATCHES "${reason}")
+    string(APPEND failures "\n  ${name} failed, but its output does not say '${reason}':\n${said}")
+  else()
+    message(STATUS "${name} fails, as it must: ${CMAKE_MATCH_0}")
+  endif()
+endforeach()
+foreach(name IN LISTS failed)
+  if(NOT name IN_LIST expected)
+    string(APPEND failures "\n  ${name} fails, where nothing is wrong with its class")
+  endif()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "the checks of the whole library judge it otherwise than they must:${failures}\n${out}")
+endif()
+string(REGEX MATCH "[0-9]+% tests passed[^\n]*" summary "${out}")
+message(STATUS "the checks of the whole library: ${summary}; exactly the three faults fail")
