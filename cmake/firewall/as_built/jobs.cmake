@@ -2,8 +2,9 @@
 # the scripts that do one thing for each of many classes or units. Each runs
 # through record_verdict.cmake, which keeps what it prints in a file of its
 # own: the commands of one execute_process() run at once as a pipeline, and
-# one that wrote to the next one's input could be stopped by it.
-# include() it.
+# one that wrote to the next one's input could be stopped by it. The command
+# follows `--`, where cmake leaves it unread: cmake would run a script that
+# followed the wrapper's as a second script of its own. include() it.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/list_text.cmake")
 set(HANDLE_FIREWALL_RECORD_VERDICT "${CMAKE_CURRENT_LIST_DIR}/../scripts/record_verdict.cmake")
@@ -32,7 +33,7 @@ function(handle_run_jobs jobs dir failed_var)
       file(REMOVE "${kept}")
       list(APPEND batch "${name}|${kept}")
       list(APPEND commands COMMAND "${CMAKE_COMMAND}" "-DVERDICT=${kept}" -P "${HANDLE_FIREWALL_RECORD_VERDICT}"
-                           ${command})
+                           -- ${command})
       math(EXPR n "${n} + 1")
     endforeach()
     execute_process(${commands} OUTPUT_QUIET ERROR_QUIET)

@@ -1,5 +1,6 @@
 # Runs the command that follows this script on cmake's command line
-# (cmake -DVERDICT=FILE -P record_verdict.cmake COMMAND...) and writes its
+# after `--` (cmake -DVERDICT=FILE -P record_verdict.cmake -- COMMAND...),
+# where cmake leaves it unread, and writes its
 # verdict to VERDICT: "pass" where it exits 0, else "fail" and all that it
 # printed; for the tests of a whole library that judge each class in a
 # command of its own, several at a time.
@@ -12,7 +13,7 @@ math(EXPR last "${CMAKE_ARGC} - 1")
 foreach(i RANGE 0 ${last})
   if(after)
     list(APPEND command "${CMAKE_ARGV${i}}")
-  elseif(CMAKE_ARGV${i} MATCHES "record_verdict\\.cmake$")
+  elseif(CMAKE_ARGV${i} STREQUAL "--")
     set(after TRUE)
   endif()
 endforeach()

@@ -107,7 +107,7 @@ foreach(n IN LISTS checked)
   file(WRITE "${list_file}" "${files}\n")
   string(REPLACE ";" "," format "${FORMAT}")
   set(job ${CMAKE_COMMAND} "-DVERDICT=${WORK_${n}}/exports.txt" -P "${CMAKE_CURRENT_LIST_DIR}/record_verdict.cmake"
-          ${CMAKE_COMMAND} "-DPREPROCESSED_LIST=${list_file}" "-DMARK_FILE=${WORK_DIR}/${EXPORT_MACRO_${n}}.mark"
+          -- ${CMAKE_COMMAND} "-DPREPROCESSED_LIST=${list_file}" "-DMARK_FILE=${WORK_DIR}/${EXPORT_MACRO_${n}}.mark"
           "-DMARKS_CACHE=${WORK_DIR}/marks" "-DFORMAT=${format}" "-DNM=${NM}" "-DCXXFILT=${CXXFILT}"
           "-DLIBRARY=${LIBRARY}" "-DOBJECTS_LIST=${WORK_DIR}/objects.txt" "-DHEADER=${HEADER_${n}}"
           "-DMACRO=${EXPORT_MACRO_${n}}" "-DCLASS=${CLASS_${n}}" "-DRECORD=${RECORD_${n}}"
