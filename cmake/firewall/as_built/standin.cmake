@@ -46,6 +46,14 @@ macro(_handle_standin_read_unit ii)
   # definitions first, at the cost of one walk of its text.
   handle_read_record_names(unit_TEXT unit_names)
   foreach(record home IN ZIP_LISTS records homes)
+    # A unit whose text never names the record's last word can neither
+    # define it nor alias it: a search, where reading its names costs a walk.
+    handle_name_without_arguments("${record}" bare)
+    string(REGEX REPLACE "^.*::" "" bare "${bare}")
+    string(FIND "${unit_TEXT}" "${bare}" named)
+    if(named LESS 0)
+      continue()
+    endif()
     handle_defined_name(unit_TEXT "${record}" defined_name)
     string(REGEX REPLACE "^::" "" wanted "${defined_name}")
     set(here FALSE)

@@ -10,9 +10,11 @@ include("${CMAKE_CURRENT_LIST_DIR}/../../common/list_text.cmake")
 
 # Sets, in the caller's scope, <p>_TEXT to the preprocessed unit in the
 # variable <text_var>, with the text of the system's headers (what follows
-# a line marker flagged 3, up to the next marker) left out: their line
-# markers stay, so that every offset of <p>_TEXT has its file and line
-# (handle_cpp_origin()), and the user code reads as it does in the unit.
+# a line marker flagged 3, up to the next marker) and their markers left
+# out: a piece of user code opens with its own marker, so every offset of it
+# in <p>_TEXT has its file and line (handle_cpp_origin()), and the user code
+# reads as it does in the unit, without the hundreds of markers of the
+# standard library's headers for each reader to walk.
 # <p>_CHUNKS lists, for each run of user code, "COMPACT:WHOLE:LENGTH", its
 # offset in <p>_TEXT, its offset in the unit and its length, for
 # handle_cpp_whole_offset().
@@ -28,11 +30,12 @@ function(handle_cpp_compact text_var p)
     handle_list_decode(piece "${piece}")
     string(LENGTH "${piece}" length)
     set(user TRUE)
-    if(piece MATCHES "^(# [0-9]+ \"[^\n]*\"([0-9 ]*))\n")
-      if(" ${CMAKE_MATCH_2} " MATCHES " 3 ")
+    if(piece MATCHES "^# [0-9]+ \"[^\n]*\"([0-9 ]*)\n")
+      if(" ${CMAKE_MATCH_1} " MATCHES " 3 ")
+        # The system's text, and its marker: the next piece opens with a
+        # marker of its own.
         set(user FALSE)
-        # The marker alone stands for the system's text.
-        set(piece "${CMAKE_MATCH_1}\n")
+        set(piece "")
       endif()
     endif()
     if(user)
@@ -45,6 +48,26 @@ function(handle_cpp_compact text_var p)
   endforeach()
   set(${p}_TEXT "${compact}" PARENT_SCOPE)
   set(${p}_CHUNKS "${chunks}" PARENT_SCOPE)
+endfunction()
+
+# Sets <var> to the headers that the compact text in <text_var>
+# (handle_cpp_compact()) reads, by its line markers, in the order in which
+# they first appear: not the unit itself, the first file, nor the names of
+# no file (<built-in>, <command-line>, the working folder, FOLDER//).
+function(handle_cpp_user_files text_var var)
+  string(REGEX MATCHALL "(^|\n)# [0-9]+ \"[^\n]*\"" markers "${${text_var}}")
+  set(first "")
+  set(files "")
+  foreach(marker IN LISTS markers)
+    string(REGEX REPLACE "^\n?# [0-9]+ \"(.*)\"$" "\\1" file "${marker}")
+    if(first STREQUAL "")
+      set(first "${file}")
+    elseif(NOT file STREQUAL first AND NOT file MATCHES "^<|//$")
+      list(APPEND files "${file}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  set(${var} "${files}" PARENT_SCOPE)
 endfunction()
 
 # Sets <var> to the offset in the whole unit of the offset <offset> of a
