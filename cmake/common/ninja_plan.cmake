@@ -45,3 +45,19 @@ function(handle_ninja_dependencies ninja build var)
   endif()
   set(${var} "${records}" PARENT_SCOPE)
 endfunction()
+
+# Touches each of the files again until its time is past the end of the last
+# build in the build tree `build`, as Ninja records it, so that Ninja sees it
+# changed: at once where the file system keeps fine times, within a second
+# where it keeps coarse ones.
+function(handle_newer_than_build build)
+  file(TIMESTAMP "${build}/.ninja_log" built "%s%f")
+  foreach(file IN LISTS ARGN)
+    file(TIMESTAMP "${file}" changed "%s%f")
+    while(NOT changed GREATER built)
+      execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
+      file(TOUCH "${file}")
+      file(TIMESTAMP "${file}" changed "%s%f")
+    endwhile()
+  endforeach()
+endfunction()
