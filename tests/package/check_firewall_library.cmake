@@ -15,8 +15,19 @@ set(prefix "${WORK_DIR}/installed")
 handle_install_firewall_checks("${prefix}")
 handle_consumer_options(options)
 set(build "${WORK_DIR}/library")
+# A shared ELF library is held to an ABI baseline too, where libabigail is
+# installed: with debug information, which it reads.
+find_program(abidw NAMES abidw)
+set(baseline "${WORK_DIR}/mixed.abi")
+set(type Release)
+set(abi FALSE)
+if(SHARED AND abidw AND CMAKE_HOST_UNIX)
+  set(abi TRUE)
+  set(type RelWithDebInfo)
+  list(APPEND options "-DMIXED_BASELINE=${baseline}")
+endif()
 handle_build_project("${CMAKE_CURRENT_LIST_DIR}/firewall_library" "${build}"
-                     OPTIONS ${options} -DCMAKE_BUILD_TYPE=Release "-DBUILD_SHARED_LIBS=${SHARED}"
+                     OPTIONS ${options} "-DCMAKE_BUILD_TYPE=${type}" "-DBUILD_SHARED_LIBS=${SHARED}"
                              "-DCMAKE_PREFIX_PATH=${prefix}")
 
 # The classes found, as the report says.
@@ -35,8 +46,10 @@ if(NOT count EQUAL 14)
   string(APPEND failures "\n  the report checks ${count} classes, where the library holds 14:\n${report}")
 endif()
 
-# Every test, and the reason of each that must fail.
+# Every test, and the reason of each that must fail; abi_baseline, which
+# has no baseline yet, follows.
 execute_process(COMMAND ctest --test-dir "${build}" --output-on-failure -j 4 --output-junit "${build}/checks.xml"
+                        -E "^firewall\\.abi_baseline$"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(READ "${build}/checks.xml" xml)
 handle_junit_failed("${xml}" failed)
@@ -76,3 +89,31 @@ if(failures)
 endif()
 string(REGEX MATCH "[0-9]+% tests passed[^\n]*" summary "${out}")
 message(STATUS "the checks of the whole library: ${summary}; exactly the three faults fail")
+
+# abi_baseline: the library's interface, and its stand-ins', every record
+# laid out otherwise, is a dump of the library's own; and not a dump that
+# lacks one of the library's functions, to which the library adds.
+if(abi)
+  file(GLOB library "${build}/libmixed.so.*.*.*")
+  handle_run("${CMAKE_COMMAND}" -DMODE=dump "-DLIBRARIES=${library}"
+             "-DPREPROCESSED=${build}/mixed_firewall/discover/headers.ii" "-DABIDW=${abidw}"
+             "-DWORK_DIR=${WORK_DIR}/dump" "-DOUT=${baseline}"
+             -P "${prefix}/share/cmake/HandleFirewall/firewall/scripts/check_abi.cmake")
+  foreach(case same less)
+    if(case STREQUAL "less")
+      file(READ "${baseline}" text)
+      string(REGEX MATCH "\n *<elf-symbol name='[^']*' type='func-type'[^\n]*" symbol "${text}")
+      string(REPLACE "${symbol}" "" text "${text}")
+      file(WRITE "${baseline}" "${text}")
+    endif()
+    execute_process(COMMAND ctest --test-dir "${build}" --output-on-failure -R "^firewall\\.abi_baseline$"
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(case STREQUAL "same" AND NOT status EQUAL 0)
+      message(FATAL_ERROR "firewall.abi_baseline fails against a dump of the library itself:\n${out}")
+    elseif(case STREQUAL "less" AND (status EQUAL 0 OR NOT out MATCHES "is not the baseline's"))
+      message(FATAL_ERROR "firewall.abi_baseline does not fail on a baseline without ${symbol}:\n${out}")
+    endif()
+  endforeach()
+  message(STATUS "abi_baseline: the library and its stand-ins have the interface of its own dump, and not that of "
+                 "a dump without one of its functions")
+endif()

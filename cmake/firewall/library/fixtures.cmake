@@ -6,6 +6,7 @@ include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/../checks/probes.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../checks/layouts.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../checks/exports.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../checks/abi_baseline.cmake")
 
 # Registers the test FW_PREFIX.`name`, the fixture `fixture`, which runs the
 # checks' script `script` with the classes' file and the arguments in ARGN.
@@ -15,9 +16,36 @@ function(_handle_firewall_library_fixture name fixture script)
   set_tests_properties(${fw_prefix}.${name} PROPERTIES LABELS firewall ENVIRONMENT LC_ALL=C FIXTURES_SETUP ${fixture})
 endfunction()
 
+# Registers FW_PREFIX.abi_baseline, a test of the whole library: libabigail's
+# reading of the shared library TARGET, and of its stand-ins with `records`
+# (defined in `sources`) laid out as each layout at once, through the public
+# headers as configuring read them, must be BASELINE's (check_abi.cmake).
+function(_handle_firewall_library_abi records sources)
+  set(headers "${fw_work}/discover/headers.ii")
+  if(NOT EXISTS "${headers}")
+    message(FATAL_ERROR "handle_add_firewall_tests: ${fw_prefix}.abi_baseline reads the interface that the public "
+                        "headers declare, as the preprocessor reads them, and they did not go through it here "
+                        "(${fw_work}/classes.txt): leave BASELINE out, or DISABLE abi_baseline \"why\"")
+  endif()
+  handle_firewall_tool(abi_baseline abidw "abidw (Debian: abigail-tools)" NAMES abidw)
+  handle_firewall_tool(abi_baseline abidiff "abidiff (Debian: abigail-tools)" NAMES abidiff)
+  handle_firewall_standin_arguments(standin)
+  handle_record_layouts(layouts)
+  foreach(list records sources layouts)
+    list(JOIN ${list} "$<SEMICOLON>" ${list})
+  endforeach()
+  handle_firewall_test(abi_baseline
+    COMMAND ${CMAKE_COMMAND} -DMODE=check "-DBASELINE=${arg_BASELINE}" "-DLIBRARIES=$<TARGET_FILE:${arg_TARGET}>"
+            "-DLAYOUTS=${layouts}" ${standin} "-DRECORDS=${records}" "-DSOURCES=${sources}"
+            "-DPREPROCESSED=${headers}" "-DABIDW=${fw_tool_abidw}" "-DABIDIFF=${fw_tool_abidiff}"
+            "-DWORK_DIR=${fw_work}/abi" -P "${fw_scripts}/check_abi.cmake")
+endfunction()
+
 # Registers the fixtures that the checks of `needs` (those that some class
-# has on) need, and the summary, which follows every class's tests.
-function(handle_firewall_register_library_fixtures needs)
+# has on) need, the library's abi_baseline, with BASELINE, of the records
+# `records` in `sources`, and the summary, which follows every class's
+# tests.
+function(handle_firewall_register_library_fixtures needs records sources)
   set(claims_needed FALSE)
   foreach(check IN ITEMS header_alone record_size_hidden record_fields_hidden one_pointer no_incomplete_delete
                          copies header_text)
@@ -70,6 +98,16 @@ function(handle_firewall_register_library_fixtures needs)
     _handle_firewall_library_fixture(exports ${fw_id}_exports run_library_exports.cmake ${standin}
       "-DOBJECT=$<TARGET_OBJECTS:${fw_id}_client_unit>" "-DHEADERS=${public}" "-DFORMAT=${table}" "-DNM=${CMAKE_NM}"
       "-DCXXFILT=${fw_tool_cxxfilt}" "-DSCRIPTS=${fw_scripts}" "-DWORK_DIR=${fw_work}/exports")
+  endif()
+  if(fw_library_type STREQUAL "SHARED" AND (arg_BASELINE OR DEFINED fw_disabled_abi_baseline))
+    if(NOT CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND NOT DEFINED fw_disabled_abi_baseline)
+      message(FATAL_ERROR "handle_add_firewall_tests: ${fw_prefix}.abi_baseline: libabigail reads ELF files "
+                          "only, and this build makes none: switch it off with DISABLE abi_baseline \"why\"")
+    endif()
+    _handle_firewall_library_abi("${records}" "${sources}")
+  elseif(arg_BASELINE)
+    message(STATUS "${fw_prefix}.abi_baseline: not added: ${arg_TARGET} is a static library, with no binary "
+                   "interface of its own")
   endif()
   # How many classes passed every check, after every class's tests.
   add_test(NAME ${fw_prefix}.summary
