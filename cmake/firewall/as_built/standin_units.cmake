@@ -1,0 +1,118 @@
+# What a stand-in of a library (standin.cmake) reads of each unit as the
+# preprocessor leaves it: the records that it defines, checked to be defined
+# where they should be, and the edits that lay each out otherwise, spliced
+# back into the whole unit. include() it.
+include_guard(GLOBAL)
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/preprocessed_units.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_layout.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/pimpl_class.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_all.cmake")
+
+# Sets <out> to the length of the longest common prefix of the texts in the
+# variables <a_var> and <b_var>, looked for up to offset <limit>.
+function(_handle_standin_common_prefix a_var b_var limit out)
+  set(low 0)
+  set(high ${limit})
+  while(low LESS high)
+    math(EXPR mid "(${low} + ${high} + 1) / 2")
+    string(SUBSTRING "${${a_var}}" 0 ${mid} a)
+    string(SUBSTRING "${${b_var}}" 0 ${mid} b)
+    if(a STREQUAL b)
+      set(low ${mid})
+    else()
+      math(EXPR high "${mid} - 1")
+    endif()
+  endwhile()
+  set(${out} ${low} PARENT_SCOPE)
+endfunction()
+
+# For handle_firewall_standin(), in its scope: reads the records `records`
+# in the preprocessed unit `ii` and, for each that it defines, the span of
+# its compact text that the layout `layout` rewrites. Appends to `edits`
+# ("BEGIN:END:VARIABLE", handle_cpp_splice()), to `defined` the records that
+# it defines, and to `errors` each record that it defines but that cannot be
+# read, with its file and line.
+macro(_handle_standin_read_unit ii)
+  file(READ "${ii}" whole)
+  handle_cpp_compact(whole unit)
+  set(edits "")
+  set(k 0)
+  # Only the records that the unit defines are read: the names of its
+  # definitions first, at the cost of one walk of its text.
+  handle_read_record_names(unit_TEXT unit_names)
+  foreach(record home IN ZIP_LISTS records homes)
+    # A unit whose text never names the record's last word can neither
+    # define it nor alias it: a search, where reading its names costs a walk.
+    handle_name_without_arguments("${record}" bare)
+    string(REGEX REPLACE "^.*::" "" bare "${bare}")
+    string(FIND "${unit_TEXT}" "${bare}" named)
+    if(named LESS 0)
+      continue()
+    endif()
+    handle_defined_name(unit_TEXT "${record}" defined_name)
+    string(REGEX REPLACE "^::" "" wanted "${defined_name}")
+    set(here FALSE)
+    foreach(name IN LISTS unit_names)
+      if(name STREQUAL "::${wanted}" OR name MATCHES "::${wanted}$")
+        set(here TRUE)
+        break()
+      endif()
+    endforeach()
+    if(NOT here)
+      continue()
+    endif()
+    handle_read_record(unit_TEXT "${defined_name}" rec)
+    if(NOT rec_FOUND)
+      continue()
+    endif()
+    # Where it is defined: the file that should define it, and no other.
+    handle_cpp_origin(unit_TEXT ${rec_BODY_BEGIN} defined_in defined_at)
+    if(EXISTS "${defined_in}")
+      file(REAL_PATH "${defined_in}" defined_in)
+    endif()
+    if(NOT defined_in STREQUAL home)
+      list(APPEND errors "${record} is defined at ${defined_in}:${defined_at}, not in ${home}: a record defined where its clients may see it cannot change its layout without them")
+      list(APPEND defined "${record}")
+      continue()
+    endif()
+    list(APPEND defined "${record}")
+    if(rec_ERROR)
+      string(REGEX MATCH "^[0-9]+" line "${rec_ERROR}")
+      string(REGEX REPLACE "^[0-9]+: " "" why "${rec_ERROR}")
+      _handle_standin_line_origin(unit_TEXT ${line} defined_in defined_at)
+      list(APPEND errors "${defined_in}:${defined_at}: the record ${record} cannot be read, to lay it out otherwise: ${why}")
+      continue()
+    endif()
+    handle_relayout_record(unit_TEXT "${defined_name}" ${layout} rewritten)
+    string(LENGTH "${unit_TEXT}" old_length)
+    string(LENGTH "${rewritten}" new_length)
+    math(EXPR tail "${old_length} - ${rec_BODY_END}")
+    _handle_standin_common_prefix(unit_TEXT rewritten ${rec_BODY_BEGIN} edit_begin)
+    math(EXPR new_end "${new_length} - ${tail}")
+    math(EXPR n "${new_end} - ${edit_begin}")
+    string(SUBSTRING "${rewritten}" ${edit_begin} ${n} edit_${k})
+    list(APPEND edits "${edit_begin}:${rec_BODY_END}:edit_${k}")
+    math(EXPR k "${k} + 1")
+  endforeach()
+endmacro()
+
+# Sets <file_var> and <line_var> to the file and line that line <line> of
+# the compact text in <text_var> comes from.
+function(_handle_standin_line_origin text_var line file_var line_var)
+  set(offset 0)
+  set(rest "${${text_var}}")
+  set(i 1)
+  while(i LESS line)
+    string(FIND "${rest}" "\n" at)
+    if(at LESS 0)
+      break()
+    endif()
+    math(EXPR offset "${offset} + ${at} + 1")
+    math(EXPR at "${at} + 1")
+    string(SUBSTRING "${rest}" ${at} -1 rest)
+    math(EXPR i "${i} + 1")
+  endwhile()
+  handle_cpp_origin(${text_var} ${offset} file at)
+  set(${file_var} "${file}" PARENT_SCOPE)
+  set(${line_var} "${at}" PARENT_SCOPE)
+endfunction()
