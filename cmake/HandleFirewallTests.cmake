@@ -6,15 +6,70 @@ Adds the tests that prove that a class keeps its implementation record
 hidden from the code that uses it: that a client compiles against the
 class's header alone, never sees the record's definition, runs unchanged
 against other layouts of the record, and is not compiled again when the
-record changes. The module of the ``HandleFirewall`` package, found with
-``find_package(HandleFirewall 1.3 CONFIG)``, which needs nothing of Handle's
+record changes; for one class, or for every class of a library at once. The
+module of the ``HandleFirewall`` package, found with
+``find_package(HandleFirewall 1.5 CONFIG)``, which needs nothing of Handle's
 own library; ``find_package(Handle CONFIG)`` and a project that takes
 Handle's sources in (``add_subdirectory``, FetchContent) define it too.
 docs/apply.md is the guide to it.
 
+The checks compile, preprocess and link as the build does, with the
+commands of its Ninja files: the build must use Ninja (``-G Ninja`` or
+``-G "Ninja Multi-Config"``; since 1.4.0). Call it once the library's
+properties are set, and the tests that it names defined. A wrong call, or a
+tool that a check needs and the machine lacks, stops the configuration and
+says why.
+
 .. command:: handle_add_firewall_tests
 
-  ::
+  The call on every class of a library (since 1.5.0)::
+
+    handle_add_firewall_tests(TARGET <library>
+                              [HEADERS <file or folder>...]
+                              [CLIENT_TESTS <test or executable>...]
+                              [EXCLUDE <class> <reason> [<class> <reason>...]]
+                              [DISABLE <check> <reason> [<check> <reason>...]]
+                              [DISABLE_FOR <class> <check> <reason> [...]]
+                              [EXPORT_MACRO <macro>]
+                              [PREFIX <name>]
+                              [BASELINE <file>])
+
+  Finds, in the library's public headers as a client's compiler reads them,
+  every class that holds its record behind one owning pointer, or inherits
+  one in a private-class hierarchy, and adds each class's tests,
+  ``<name>.<class>.<check>``, whose work tests of the library's do for every
+  class at once: ``<name>.probes``, ``<name>.layout.<layout>`` (one stand-in
+  of the library, every record laid out otherwise, for each layout),
+  ``<name>.rebuilds`` and ``<name>.exports``; then ``<name>.summary``, how
+  many classes passed every check. Configuring prints, and writes to
+  ``classes.txt`` in the call's folder of the build tree, each class found,
+  what it inferred of it (its record, where the library defines it, its
+  copies, its export macro), each that cannot be checked and why, and each
+  left out.
+
+  ``HEADERS <file or folder>...``
+    The public headers, a folder standing for every header in it; by
+    default the target's ``PUBLIC_HEADER`` property and ``HEADERS`` file
+    sets.
+  ``CLIENT_TESTS <test or executable>...``
+    Tests of the project's, defined before the call, or its executables,
+    that use the library: each layout runs them against its stand-in,
+    relinked with a static one, loading a shared one in its place, and
+    names the classes whose records fail them, found by halving. A class
+    that none of them uses is reported unproved, a test not run.
+  ``EXCLUDE <class> <reason>...``
+    Leaves each class out, with its reason, which the report shows.
+  ``DISABLE_FOR <class> <check> <reason>...``
+    Switches a check off for one class, as ``DISABLE`` does for all.
+  ``EXPORT_MACRO``, ``DISABLE``, ``BASELINE``
+    As below, for every class; ``EXPORT_MACRO`` where the macro should not
+    be inferred from the header's export header. With ``BASELINE``, one
+    test, ``<name>.abi_baseline``, holds the library and its stand-ins to
+    it.
+  ``PREFIX <name>``
+    The tests' names; ``firewall`` by default.
+
+  The call on one class::
 
     handle_add_firewall_tests(TARGET <library>
                               CLASS <class>
@@ -29,20 +84,21 @@ docs/apply.md is the guide to it.
                               [DISABLE <check> <reason> [<check> <reason>...]])
 
   Adds one test for each check below, named ``<name>.<check>``, with the
-  label ``firewall``. Call it once the library's properties are set: the
-  checks build what they build with its settings. Each class of a library
-  takes a call of its own, on the same ``TARGET``. A wrong call, or a tool
-  that a check needs and the machine lacks, stops the configuration and says
-  why.
+  label ``firewall``. Each class of a library takes a call of its own, on
+  the same ``TARGET``.
 
   ``TARGET <library>``
     The static or shared library that builds the class. Since 1.2.0.
   ``CLASS <class>``
-    The class, as a client names it (``Widget``, ``ui::Widget``). Since 1.2.0.
+    The class, as a client names it (``Widget``, ``ui::Widget``; an
+    instance of a class template, ``Cache<int>``, or an alias of one, since
+    1.4.0). Since 1.2.0.
   ``RECORD <record>``
     The record, as a client names it: ``WidgetRecord``, or a record nested in
     the class, private or public, declared ``struct`` or ``class``
-    (``Widget::Impl``, ``ui::Widget::Record``, since 1.3.0). Since 1.2.0.
+    (``Widget::Impl``, ``ui::Widget::Record``, since 1.3.0), or a record
+    derived from the record of a base that holds the pointer (since 1.4.0).
+    Since 1.2.0.
   ``HEADER <header>``
     The header that declares the class and names the record. Since 1.2.0.
   ``SOURCE <file>``
@@ -88,7 +144,9 @@ Each is named as ``DISABLE`` names it; a check of several tests names them.
   The class's one data member is a ``<record>*``, a
   ``std::unique_ptr<record>`` with its default deleter or a
   ``std::shared_ptr<record>`` (since 1.3.0), and the class's size and
-  alignment are that member's. Needs the compiler. Since 1.2.0.
+  alignment are those of a class with the same bases, polymorphic where it
+  is, that holds that member alone; a class that inherits the pointer adds
+  no member to its bases (since 1.4.0). Needs the compiler. Since 1.2.0.
 ``no_incomplete_delete``
   What a client compiles never deletes the record while it is incomplete:
   an inline destructor or operation, or a ``std::unique_ptr`` member's
@@ -102,8 +160,10 @@ Each is named as ``DISABLE`` names it; a check of several tests names them.
   header (since 1.3.0; needs ``nm`` and ``c++filt``).
 ``header_text``
   The text that a client compiles, through the preprocessor, neither defines
-  the record nor reaches through the class's pointer to it or casts that
-  pointer. Needs g++ or clang. Since 1.2.0.
+  the record nor reaches through the class's pointer to it, its own or the
+  one it inherits, casts it to anything but a pointer to an incomplete class
+  (since 1.4.0: a conversion to the record's type reads nothing), or does
+  arithmetic on it. Needs g++ or clang. Since 1.2.0.
 ``checking_program``
   The checking program passes with the real library. Needs the compiler.
   Since 1.2.0.
@@ -111,12 +171,14 @@ Each is named as ``DISABLE`` names it; a check of several tests names them.
   ``layout.leading-fields`` and ``layout.reordered``: the checking program,
   compiled once, passes with the library built with other layouts of the
   record, new fields ahead of its own and its data members in the other
-  order. Reads the record. Needs the compiler. Since 1.2.0.
+  order. The stand-in holds every object of the library and links with the
+  build's own command (since 1.4.0). Reads the record. Needs the compiler.
+  Since 1.2.0.
 ``rebuilds``
-  In a copy of the sources, a change of the record compiles again the units
-  that include ``SOURCE`` and no client; in a Ninja build, with
-  ``rebuilds.dependencies``, which reads the build's record of what its
-  objects include (since 1.3.0). Reads the record. Needs Ninja. Since 1.2.0.
+  In a copy of the sources and of every folder that the build includes
+  from, a change of the record compiles again the units that include
+  ``SOURCE`` and no client; the check builds nothing in the build tree.
+  Reads the record. Needs Ninja. Since 1.2.0.
 ``exports``
   A shared library exports exactly the operations that the header marks,
   and no function of the class's units besides. The marks are read as a
@@ -127,7 +189,8 @@ Each is named as ``DISABLE`` names it; a check of several tests names them.
   ``objdump``), ``c++filt``, and g++ or clang. Since 1.2.0.
 ``abi_baseline``
   With ``BASELINE``, the shared library's binary interface, and that of its
-  layouts' builds, is the baseline's. An ELF library only. Needs ``abidw``
+  layouts' builds, is the baseline's; a standard template's instance that a
+  layout's build adds is none of it (since 1.5.0). An ELF library only. Needs ``abidw``
   and ``abidiff`` (Debian: abigail-tools) and debug information. Since
   1.2.0.
 #]=======================================================================]

@@ -4,8 +4,10 @@
 # folder, the program and the projects that the page shows whole, built
 # against the installed tree with CMake, a plain compiler command through
 # pkg-config and Meson, and taken in as a subproject with FetchContent. Each
-# program must print exactly the line. A block that the page no longer
-# holds, or a command of it that fails, fails the test.
+# program must print exactly the line. Then docs/apply.md's install of the
+# checks alone, which must install the HandleFirewall package and build
+# nothing. A block that the page no longer holds, or a command of it that
+# fails, fails the test.
 #
 # usage: run by handle_add_build_test with -DPAGE=docs/using.md
 cmake_minimum_required(VERSION 3.25)
@@ -52,3 +54,22 @@ foreach(step IN ITEMS install cmake pkg-config meson subproject)
   endif()
   message(STATUS "${step}: the program printed the line")
 endforeach()
+
+# docs/apply.md's install of the checks alone: configured, not built, it
+# installs the HandleFirewall package and nothing else.
+get_filename_component(docs "${PAGE}" DIRECTORY)
+handle_run_doc_block("${docs}/apply.md" "package.documented_use (checks)" "${sources}" ENV ${env})
+handle_files_of("${WORK_DIR}/home/.local/handle-checks" installed)
+handle_firewall_package_files(expected)
+list(APPEND expected share/doc/Handle/LICENSE)
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+  message(FATAL_ERROR "the install of the checks alone is not the HandleFirewall package:\n  ${installed}\n"
+                      "where it is:\n  ${expected}")
+endif()
+file(GLOB_RECURSE built "${sources}/build/checks/*handle*.a" "${sources}/build/checks/*handle*.so*"
+     "${sources}/build/checks/*UseHandle*")
+if(built)
+  message(FATAL_ERROR "the install of the checks alone built ${built}")
+endif()
+message(STATUS "checks: the install of the checks alone, with no build, is the HandleFirewall package")
