@@ -5,11 +5,11 @@
 # Installed in four parts, as a distribution splits a library's packages:
 # Runtime, the versioned shared library (and a shared Windows build's runtime
 # DLLs); Development, the headers, the link-time name of the library or the
-# static library, a CMake package, found with find_package(Handle 1.3
+# static library, a CMake package, found with find_package(Handle 1.5
 # CONFIG), that gives Handle::handle and, through HandleFirewall,
 # handle_add_firewall_tests(), and handle.pc;
 # FirewallChecks, the HandleFirewall package, found with
-# find_package(HandleFirewall 1.3 CONFIG), which gives
+# find_package(HandleFirewall 1.5 CONFIG), which gives
 # handle_add_firewall_tests() and needs nothing of the others;
 # Program, the program, which does not belong in a package named after the
 # library's SONAME. Every path in it is relative to the prefix, so the tree
