@@ -4,7 +4,7 @@
 # calls of handle_add_firewall_tests() add: every check of a correct class
 # must pass, and every check that faults/ expects to fail must fail, with the
 # reason that it gives in its output. Against an install of the
-# FirewallChecks component alone, found by find_package(HandleFirewall 1.3
+# FirewallChecks component alone, found by find_package(HandleFirewall 1.5
 # CONFIG), which holds nothing of Handle's library and is not built; and
 # Account alone with Handle's sources taken in by add_subdirectory, which
 # changes only where the checks' files are found. Static or shared as this
