@@ -5,20 +5,11 @@
 namespace scene {
 
 // The label's own record, beside the one that Node holds.
-#if defined(__GNUC__)
-#pragma GCC diagnostic ignored "-Wreorder"
-#endif
-#if defined(__GNUC__)
-#pragma GCC diagnostic ignored "-Wreorder"
-#endif
-#if defined(__GNUC__)
-#pragma GCC diagnostic ignored "-Wreorder"
-#endif
 struct Label::Impl {
   explicit Impl(const std::string& shown);
 
-  int points = 12;
   std::string text;
+  int points = 12;
 };
 
 Label::Impl::Impl(const std::string& shown) : text(shown) {}

@@ -10,15 +10,6 @@
 
 namespace scene {
 
-#if defined(__GNUC__)
-#pragma GCC diagnostic ignored "-Wreorder"
-#endif
-#if defined(__GNUC__)
-#pragma GCC diagnostic ignored "-Wreorder"
-#endif
-#if defined(__GNUC__)
-#pragma GCC diagnostic ignored "-Wreorder"
-#endif
 class SCENE_NO_EXPORT NodePrivate {
  public:
   explicit NodePrivate(const std::string& named);
@@ -26,21 +17,9 @@ class SCENE_NO_EXPORT NodePrivate {
   NodePrivate(const NodePrivate&) = delete;
   NodePrivate& operator=(const NodePrivate&) = delete;
 
- public:
- public:
- public:
- public:
- public:
- public:
- public:
-  int y = 0;
- public:
-  int x = 0;
- public:
   std::string name;
- public:
- public:
- public:
+  int x = 0;
+  int y = 0;
 };
 
 }  // namespace scene

@@ -11,34 +11,13 @@
 
 namespace scene {
 
-#if defined(__GNUC__)
-#pragma GCC diagnostic ignored "-Wreorder"
-#endif
-#if defined(__GNUC__)
-#pragma GCC diagnostic ignored "-Wreorder"
-#endif
-#if defined(__GNUC__)
-#pragma GCC diagnostic ignored "-Wreorder"
-#endif
 class SCENE_NO_EXPORT ShapePrivate : public NodePrivate {
  public:
   ShapePrivate(const std::string& named, int wide, int high);
 
- public:
- public:
- public:
- public:
- public:
- public:
- public:
-  long resizes = 0;
- public:
-  int height;
- public:
   int width;
- public:
- public:
- public:
+  int height;
+  long resizes = 0;
 };
 
 }  // namespace scene
