@@ -31,7 +31,7 @@ handle_build_project("${CMAKE_CURRENT_LIST_DIR}/firewall_library" "${build}"
                              "-DCMAKE_PREFIX_PATH=${prefix}")
 
 # The classes found, as the report says.
-file(READ "${build}/mixed_firewall/classes.txt" report)
+file(READ "${build}/checks/mixed_firewall/classes.txt" report)
 set(failures "")
 foreach(class Drain Glance Stamp Account ui::Widget Gadget shapes::Polygon shapes::Canvas scene::Node scene::Label
               scene::Shape Cache<int> Document Gauge)
@@ -96,7 +96,7 @@ message(STATUS "the checks of the whole library: ${summary}; exactly the three f
 if(abi)
   file(GLOB library "${build}/libmixed.so.*.*.*")
   handle_run("${CMAKE_COMMAND}" -DMODE=dump "-DLIBRARIES=${library}"
-             "-DPREPROCESSED=${build}/mixed_firewall/discover/headers.ii" "-DABIDW=${abidw}"
+             "-DPREPROCESSED=${build}/checks/mixed_firewall/discover/headers.ii" "-DABIDW=${abidw}"
              "-DWORK_DIR=${WORK_DIR}/dump" "-DOUT=${baseline}"
              -P "${prefix}/share/cmake/HandleFirewall/firewall/scripts/check_abi.cmake")
   foreach(case same less)
