@@ -104,34 +104,49 @@ endif()
 
 # A unit of thousands of lines, the record last: read whole, it is found on
 # its line, through the many classes, functions, comments and literals
-# ahead of it; the time it takes is shown, and a unit twice as long takes
-# no more than about twice as long (three times, for the machine's noise; a
-# cost that grew with the square of the length would take four).
-function(read_long_unit things out)
-  set(long_unit "#include <string>\n\nnamespace big {\n")
+# ahead of it; the time it takes is shown, and a unit four times as long
+# takes no more than about four times as long. Each is read three times, in
+# turn, and the least time of each is kept, so that a load on the machine
+# falls on both alike; the bound allows twice the linear time, where a cost
+# that grew with the square of the length would take sixteen times.
+function(make_long_unit things out)
+  set(unit "#include <string>\n\nnamespace big {\n")
   foreach(i RANGE 1 ${things})
-    string(APPEND long_unit "// Thing ${i}, and what it holds: /* not a comment */ \"nor a literal\"\n"
+    string(APPEND unit "// Thing ${i}, and what it holds: /* not a comment */ \"nor a literal\"\n"
       "struct Thing${i} {\n  int value = ${i};\n  std::string name = \"thing ${i}; {\";\n"
       "  int twice() const { return value * 2; /* { */ }\n};\n"
       "int use${i}(const Thing${i}& t) {\n  struct Body { int local; } b{t.twice()};\n  return b.local + 1'000;\n}\n\n")
   endforeach()
-  string(APPEND long_unit "struct Body {\n  int value;\n  char tag;\n};\n}  // namespace big\n")
-  string(REGEX MATCHALL "\n" newlines "${long_unit}")
+  string(APPEND unit "struct Body {\n  int value;\n  char tag;\n};\n}  // namespace big\n")
+  set(${out} "${unit}" PARENT_SCOPE)
+endfunction()
+# Reads the unit in the variable <unit>, checks what it finds and keeps the
+# least time in <least> (milliseconds).
+function(read_long_unit unit least)
+  string(REGEX MATCHALL "\n" newlines "${${unit}}")
   list(LENGTH newlines lines)
   string(TIMESTAMP t0 "%s%f")
-  handle_read_record(long_unit big::Body L)
+  handle_read_record(${unit} big::Body L)
   string(TIMESTAMP t1 "%s%f")
   math(EXPR ms "(${t1} - ${t0}) / 1000")
   math(EXPR body_line "${lines} - 4")
   expect_eq("a unit of ${lines} lines" "${L_FOUND}/${L_LINE}/${L_NAMES}/${L_ERROR}" "TRUE/${body_line}/value;tag/")
   message(STATUS "a unit of ${lines} lines read in ${ms} ms")
-  set(${out} ${ms} PARENT_SCOPE)
+  if(ms LESS ${${least}})
+    set(${least} ${ms} PARENT_SCOPE)
+  endif()
 endfunction()
-read_long_unit(300 single)
-read_long_unit(600 double)
-math(EXPR bound "3 * ${single} + 50")
-if(double GREATER bound)
-  fail("a unit twice as long took ${double} ms, against ${single} ms")
+make_long_unit(100 short_unit)
+make_long_unit(400 long_unit)
+set(short 999999999)
+set(long 999999999)
+foreach(round 1 2 3)
+  read_long_unit(short_unit short)
+  read_long_unit(long_unit long)
+endforeach()
+math(EXPR bound "8 * ${short} + 50")
+if(long GREATER bound)
+  fail("a unit four times as long took ${long} ms, against ${short} ms, at best of three")
 endif()
 
 string(TIMESTAMP read "%s%f")
