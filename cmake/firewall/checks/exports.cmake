@@ -2,35 +2,7 @@
 # (check_exports.cmake, run by exports_inputs.cmake). include() it.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/registry.cmake")
-
-# Sets `var` to the public headers of TARGET that configuring knows of now:
-# its PUBLIC_HEADER property and its header sets, absolute.
-function(handle_firewall_public_headers var)
-  get_target_property(dir ${arg_TARGET} SOURCE_DIR)
-  set(files "")
-  get_target_property(public ${arg_TARGET} PUBLIC_HEADER)
-  if(public)
-    list(APPEND files ${public})
-  endif()
-  foreach(kind HEADER_SETS INTERFACE_HEADER_SETS)
-    get_target_property(sets ${arg_TARGET} ${kind})
-    foreach(set IN LISTS sets)
-      get_target_property(set_files ${arg_TARGET} HEADER_SET_${set})
-      if(set_files)
-        list(APPEND files ${set_files})
-      endif()
-    endforeach()
-  endforeach()
-  set(headers "")
-  foreach(file IN LISTS files)
-    if(NOT file MATCHES "\\$<")
-      get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${dir}")
-      list(APPEND headers "${file}")
-    endif()
-  endforeach()
-  list(REMOVE_DUPLICATES headers)
-  set(${var} "${headers}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../library/headers.cmake")
 
 function(handle_firewall_register_exports)
   if(NOT fw_library_type STREQUAL "SHARED")
@@ -46,7 +18,7 @@ function(handle_firewall_register_exports)
   # The marks as a client reads them, in the header of each call on TARGET
   # and in its public headers: what any of them marks may be exported.
   set_property(TARGET ${arg_TARGET} APPEND PROPERTY HANDLE_FIREWALL_HEADERS "${arg_HEADER}")
-  handle_firewall_public_headers(public)
+  handle_firewall_library_headers(${arg_TARGET} "" public)
   list(JOIN public "$<SEMICOLON>" public)
   list(JOIN table "$<SEMICOLON>" table)
   handle_firewall_test(exports
