@@ -155,6 +155,16 @@ function(handle_link_steps_as steps build_dir outputs from to var)
   set(${var} "${result}" PARENT_SCOPE)
 endfunction()
 
+# Sets `var` to the arguments of the compiler in the compile command
+# `command`, one of those that handle_ninja_commands() gives: its last step.
+function(handle_compile_arguments command var)
+  handle_list_decode(command "${command}")
+  handle_command_steps("${command}" steps)
+  list(GET steps -1 args)
+  handle_list_decode(args "${args}")
+  set(${var} "${args}" PARENT_SCOPE)
+endfunction()
+
 # Sets `var` to the objects that the link command's steps <steps> take, as
 # written: the arguments that end in `extension` (".o", ".obj").
 function(handle_link_objects steps extension var)
@@ -170,4 +180,29 @@ function(handle_link_objects steps extension var)
   endforeach()
   list(REMOVE_DUPLICATES objects)
   set(${var} "${objects}" PARENT_SCOPE)
+endfunction()
+
+# Reads the link command of `library` in the Ninja tree `build` (`ninja`
+# and `ninja_file` as handle_ninja_commands() takes them): sets
+# `<prefix>_STEPS` to its steps and `<prefix>_OBJECTS` to the objects that
+# it links, ".o", or else ".obj", as the command writes them, relative to
+# `build` as Ninja names them; with ABSOLUTE, each absolute.
+function(handle_library_link ninja build ninja_file library prefix)
+  cmake_parse_arguments(PARSE_ARGV 5 arg "ABSOLUTE" "" "")
+  handle_ninja_commands("${ninja}" "${build}" "${ninja_file}" link "${library}")
+  handle_command_steps("${link}" steps)
+  handle_link_objects("${steps}" ".o" objects)
+  if(NOT objects)
+    handle_link_objects("${steps}" ".obj" objects)
+  endif()
+  if(arg_ABSOLUTE)
+    set(absolute "")
+    foreach(object IN LISTS objects)
+      get_filename_component(object "${object}" ABSOLUTE BASE_DIR "${build}")
+      list(APPEND absolute "${object}")
+    endforeach()
+    set(objects "${absolute}")
+  endif()
+  set(${prefix}_STEPS "${steps}" PARENT_SCOPE)
+  set(${prefix}_OBJECTS "${objects}" PARENT_SCOPE)
 endfunction()

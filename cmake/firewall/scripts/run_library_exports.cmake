@@ -15,10 +15,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../exports/export_mark_cache.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/headers")
 handle_ninja_commands("${NINJA}" "${BUILD_DIR}" "${NINJA_FILE}" command "${OBJECT}")
-handle_list_decode(command "${command}")
-handle_command_steps("${command}" steps)
-list(GET steps -1 args)
-handle_list_decode(args "${args}")
+handle_compile_arguments("${command}" args)
 
 # Each header, and after the first header of each export macro's classes,
 # the macro, whose expansion for a client follows handle_firewall_export_mark.
@@ -62,18 +59,8 @@ foreach(macro IN LISTS macros)
 endforeach()
 
 # The library's objects, from its link command.
-handle_ninja_commands("${NINJA}" "${BUILD_DIR}" "${NINJA_FILE}" link "${LIBRARY}")
-handle_command_steps("${link}" link_steps)
-handle_link_objects("${link_steps}" ".o" objects)
-if(NOT objects)
-  handle_link_objects("${link_steps}" ".obj" objects)
-endif()
-set(absolute "")
-foreach(object IN LISTS objects)
-  get_filename_component(object "${object}" ABSOLUTE BASE_DIR "${BUILD_DIR}")
-  list(APPEND absolute "${object}")
-endforeach()
-list(JOIN absolute "\n" objects_text)
+handle_library_link("${NINJA}" "${BUILD_DIR}" "${NINJA_FILE}" "${LIBRARY}" link ABSOLUTE)
+list(JOIN link_OBJECTS "\n" objects_text)
 file(WRITE "${WORK_DIR}/objects.txt" "${objects_text}\n")
 
 # Each header's marks, once: a job a header, each its own cache file.

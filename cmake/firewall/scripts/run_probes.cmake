@@ -38,10 +38,7 @@ function(write_verdicts)
 endfunction()
 
 handle_ninja_commands("${NINJA}" "${BUILD_DIR}" "${NINJA_FILE}" command "${OBJECT}")
-handle_list_decode(command "${command}")
-handle_command_steps("${command}" steps)
-list(GET steps -1 args)
-handle_list_decode(args "${args}")
+handle_compile_arguments("${command}" args)
 handle_compile_parts("${args}" "${BUILD_DIR}" unit)
 
 # The header as a client's compiler reads it.
