@@ -9,6 +9,7 @@
 # include() it.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/commands.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../../common/ninja_plan.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/regex_escape.cmake")
 
 # Sets `var` to `text` with every path of the sources (under `root`, and
@@ -100,6 +101,32 @@ function(handle_sources_root commands root binary_root var)
     endwhile()
   endforeach()
   set(${var} "${common}" PARENT_SCOPE)
+endfunction()
+
+# Copies into `copy` the files `files` and every file that the objects
+# `objects` of the Ninja tree `build_dir` (`ninja`, its file `ninja_file`)
+# read, as the tree's record of their dependencies says, each where
+# handle_copied_path() moves it; those that it leaves where they are (not
+# of the sources) are not copied. Sets `var` to the files that it copied.
+function(handle_copy_sources ninja build_dir ninja_file objects files root binary_root copy var)
+  handle_ninja_dependencies("${ninja}" "${build_dir}" records FILE "${ninja_file}" OBJECTS ${objects})
+  foreach(record IN LISTS records)
+    string(REGEX REPLACE "^[^=]*=" "" record "${record}")
+    string(REPLACE "|" ";" record "${record}")
+    list(APPEND files ${record})
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  set(copied "")
+  foreach(file IN LISTS files)
+    handle_copied_path("${file}" "${root}" "${binary_root}" "${copy}" to)
+    if(NOT to STREQUAL file)
+      get_filename_component(folder "${to}" DIRECTORY)
+      file(MAKE_DIRECTORY "${folder}")
+      file(COPY_FILE "${file}" "${to}")
+      list(APPEND copied "${file}")
+    endif()
+  endforeach()
+  set(${var} "${copied}" PARENT_SCOPE)
 endfunction()
 
 # Sets `var` to the arguments `args` as one line of the POSIX shell, each
