@@ -1,5 +1,5 @@
-# A claim's verdict, as run_probes.cmake writes it, read by the scripts of
-# the tests that report it. include() it.
+# A claim's verdict, as run_probes.cmake and the checks of a whole library
+# write it, read by the scripts of the tests that report it. include() it.
 include_guard(GLOBAL)
 
 # Reads the verdict file `file` of the test `test` and sets <out>_PASSED
@@ -39,4 +39,17 @@ function(handle_probe_verdict test file out)
   set(${out}_PASSED FALSE PARENT_SCOPE)
   set(${out}_SENTENCE "${sentence}" PARENT_SCOPE)
   set(${out}_DETAILS "${details}" PARENT_SCOPE)
+endfunction()
+
+# Writes the verdict file `file` of the test `test`: `kind` is "pass",
+# "fail" or "unproved", and `why` says why for the last two, in the words
+# that handle_probe_verdict() reads back.
+function(handle_write_verdict file test kind why)
+  if(kind STREQUAL "pass")
+    file(WRITE "${file}" "pass\n")
+  elseif(kind STREQUAL "unproved")
+    file(WRITE "${file}" "unproved\nhandle_firewall: unproved: ${test}: ${why}\n")
+  else()
+    file(WRITE "${file}" "fail\n${test}: ${why}\n")
+  endif()
 endfunction()

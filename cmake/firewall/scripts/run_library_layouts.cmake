@@ -18,6 +18,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../as_built/standin.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../as_built/run_program.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../as_built/client_tests.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/class_names.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../probes/verdict.cmake")
 if(NOT LINKER_FILE)
   set(LINKER_FILE "${LIBRARY}")
 endif()
@@ -32,13 +33,7 @@ file(MAKE_DIRECTORY "${WORK_DIR}")
 
 # Writes the verdict of class N: "pass", "fail" and why, or "unproved" and why.
 function(verdict n kind why)
-  if(kind STREQUAL "pass")
-    file(WRITE "${WORK_${n}}/layout.${LAYOUT}.txt" "pass\n")
-  elseif(kind STREQUAL "unproved")
-    file(WRITE "${WORK_${n}}/layout.${LAYOUT}.txt" "unproved\nhandle_firewall: unproved: ${PREFIX_${n}}.layout.${LAYOUT}: ${why}\n")
-  else()
-    file(WRITE "${WORK_${n}}/layout.${LAYOUT}.txt" "fail\n${PREFIX_${n}}.layout.${LAYOUT}: ${why}\n")
-  endif()
+  handle_write_verdict("${WORK_${n}}/layout.${LAYOUT}.txt" "${PREFIX_${n}}.layout.${LAYOUT}" ${kind} "${why}")
 endfunction()
 
 # The classes whose layouts are checked, and their records.

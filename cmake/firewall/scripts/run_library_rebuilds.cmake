@@ -20,6 +20,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../as_built/copy_build.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../as_built/client_tests.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_layout.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/class_names.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../probes/verdict.cmake")
 if(NOT LINKER_FILE)
   set(LINKER_FILE "${LIBRARY}")
 endif()
@@ -29,13 +30,7 @@ set(build "${WORK_DIR}/build")
 
 # Writes the verdict of class N.
 function(verdict n kind why)
-  set(text "${kind}\n")
-  if(kind STREQUAL "unproved")
-    set(text "unproved\nhandle_firewall: unproved: ${PREFIX_${n}}.rebuilds: ${why}\n")
-  elseif(kind STREQUAL "fail")
-    set(text "fail\n${PREFIX_${n}}.rebuilds: ${why}\n")
-  endif()
-  file(WRITE "${WORK_${n}}/rebuilds.txt" "${text}")
+  handle_write_verdict("${WORK_${n}}/rebuilds.txt" "${PREFIX_${n}}.rebuilds" ${kind} "${why}")
 endfunction()
 
 # The objects: the library's, and the clients', from the link commands.
