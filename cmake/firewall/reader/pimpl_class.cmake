@@ -73,7 +73,9 @@ endfunction()
 #   <out>_FILE, <out>_LINE  where it is defined, as the line markers say
 #   <out>_CLASS     the name of its definition, without template arguments
 #   <out>_SCOPE, <out>_SCOPE_KINDS, <out>_TEMPLATE, <out>_BASES,
-#   <out>_BASE_NAMES  as handle_read_record() reads its definition
+#   <out>_BASE_NAMES, <out>_ITEM_KINDS, <out>_ITEM_BEGINS, <out>_ITEM_ENDS,
+#   <out>_ITEM_NAMES, <out>_ITEM_FLAGS  as handle_read_record() reads its
+#                   definition
 #   <out>_POLYMORPHIC  TRUE where it declares a virtual function
 #   <out>_MEMBERS   the names of its own non-static data members
 #   <out>_POINTER   its pointer to the record: the data member that names the
@@ -85,7 +87,7 @@ endfunction()
 #   <out>_INHERITED TRUE where the pointer is a base's
 function(handle_read_pimpl_class text_var class record out)
   foreach(v FOUND ERROR FILE LINE CLASS SCOPE SCOPE_KINDS TEMPLATE BASES BASE_NAMES POLYMORPHIC MEMBERS POINTER
-            OWNER POINTEE INHERITED)
+            OWNER POINTEE INHERITED ITEM_KINDS ITEM_BEGINS ITEM_ENDS ITEM_NAMES ITEM_FLAGS)
     set(${out}_${v} "" PARENT_SCOPE)
   endforeach()
   set(${out}_FOUND FALSE PARENT_SCOPE)
@@ -112,7 +114,7 @@ function(handle_read_pimpl_class text_var class record out)
     return()
   endif()
   set(${out}_CLASS "${plain_name}" PARENT_SCOPE)
-  foreach(v SCOPE SCOPE_KINDS TEMPLATE)
+  foreach(v SCOPE SCOPE_KINDS TEMPLATE ITEM_KINDS ITEM_BEGINS ITEM_ENDS ITEM_NAMES ITEM_FLAGS)
     set(${out}_${v} "${cls_${v}}" PARENT_SCOPE)
   endforeach()
   set(${out}_BASES "${cls_BASES}" PARENT_SCOPE)
