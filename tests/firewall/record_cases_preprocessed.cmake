@@ -123,3 +123,51 @@ foreach(layout IN LISTS LAYOUTS)
   expect_compiles("preprocessed record, ${layout}" "${OUT_DIR}/pre/unit.${layout}.ii" "${OUT_DIR}/pre/unit.${layout}"
                   ${markers})
 endforeach()
+
+# The unit compacted, as the layouts read it: no system text left, and each
+# run of user code where its chunk says, in the compact text and the whole.
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/firewall/reader/preprocessed_units.cmake")
+handle_cpp_compact(unit compact CHUNKS)
+if(compact_TEXT MATCHES "\n# [0-9]+ \"[^\n]*\"[0-9 ]* 3" OR compact_TEXT MATCHES "namespace std")
+  fail("compacted unit: it keeps the text of a system header")
+endif()
+set(covered 0)
+foreach(chunk IN LISTS compact_CHUNKS)
+  string(REPLACE ":" ";" chunk "${chunk}")
+  list(GET chunk 0 at)
+  list(GET chunk 1 whole)
+  list(GET chunk 2 length)
+  string(SUBSTRING "${compact_TEXT}" ${at} ${length} kept)
+  string(SUBSTRING "${unit}" ${whole} ${length} held)
+  if(NOT at EQUAL covered OR NOT kept STREQUAL held)
+    fail("compacted unit: the chunk ${at}:${whole}:${length} is not the unit's text at ${whole}")
+  endif()
+  math(EXPR covered "${covered} + ${length}")
+endforeach()
+string(LENGTH "${compact_TEXT}" length)
+expect_eq("compacted unit: its chunks cover it" "${covered}" "${length}")
+
+# Compaction on tiny texts: the text kept and its chunks, in one expression
+# and, as for a text that holds the character that it marks pieces with, a
+# piece at a time. Columns: id, text, TEXT, CHUNKS.
+string(ASCII 31 unit_separator)
+set(s "# 1 \"/usr/include/s.h\" 1 3 4\nint s\n")
+foreach(row
+    "empty|||"
+    "no marker|int x|int x|0:0:5"
+    "system first|${s}# 2 \"x.cpp\" 2\nint b\n|# 2 \"x.cpp\" 2\nint b\n|0:35:20"
+    "user, system, user|int a\n${s}# 2 \"x.cpp\" 2\nint b\n|int a\n# 2 \"x.cpp\" 2\nint b\n|0:0:6,6:41:20"
+    "two user pieces alike|# 1 \"u.h\" 1\nint u\n# 1 \"u.h\" 1\nint u\n|# 1 \"u.h\" 1\nint u\n# 1 \"u.h\" 1\nint u\n|0:0:18,18:18:18"
+    "flags that hold 13, not 3|# 1 \"a.h\" 13\nint a\n# 1 \"b.h\" 1 3\nint b\n|# 1 \"a.h\" 13\nint a\n|0:0:19"
+    "the marking character|char m = '${unit_separator}'\n${s}|char m = '${unit_separator}'\n|0:0:13")
+  string(REPLACE "|" ";" row "${row}")
+  list(GET row 0 id)
+  list(GET row 1 text)
+  list(GET row 2 want_text)
+  list(GET row 3 want_chunks)
+  string(REPLACE "," ";" want_chunks "${want_chunks}")
+  handle_cpp_compact(text tiny CHUNKS)
+  expect_eq("compaction, ${id}" "${tiny_TEXT}|${tiny_CHUNKS}" "${want_text}|${want_chunks}")
+  _handle_cpp_compact_pieces(text walked walked_chunks)
+  expect_eq("compaction a piece at a time, ${id}" "${walked}|${walked_chunks}" "${want_text}|${want_chunks}")
+endforeach()

@@ -27,24 +27,23 @@ function(_handle_standin_common_prefix a_var b_var limit out)
 endfunction()
 
 # For handle_firewall_standin(), in its scope: reads the records `records`
-# in the preprocessed unit `ii` and, for each that it defines, the span of
+# (defined in the files `homes`; `bares`, the last word of each name) in
+# the preprocessed unit `ii` and, for each that it defines, the span of
 # its compact text that the layout `layout` rewrites. Appends to `edits`
 # ("BEGIN:END:VARIABLE", handle_cpp_splice()), to `defined` the records that
 # it defines, and to `errors` each record that it defines but that cannot be
 # read, with its file and line.
 macro(_handle_standin_read_unit ii)
   file(READ "${ii}" whole)
-  handle_cpp_compact(whole unit)
+  handle_cpp_compact(whole unit CHUNKS)
   set(edits "")
   set(k 0)
   # Only the records that the unit defines are read: the names of its
   # definitions first, at the cost of one walk of its text.
   handle_read_record_names(unit_TEXT unit_names)
-  foreach(record home IN ZIP_LISTS records homes)
+  foreach(record home bare IN ZIP_LISTS records homes bares)
     # A unit whose text never names the record's last word can neither
     # define it nor alias it: a search, where reading its names costs a walk.
-    handle_name_without_arguments("${record}" bare)
-    string(REGEX REPLACE "^.*::" "" bare "${bare}")
     string(FIND "${unit_TEXT}" "${bare}" named)
     if(named LESS 0)
       continue()

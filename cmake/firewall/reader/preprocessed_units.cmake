@@ -15,10 +15,73 @@ include("${CMAKE_CURRENT_LIST_DIR}/../../common/list_text.cmake")
 # in <p>_TEXT has its file and line (handle_cpp_origin()), and the user code
 # reads as it does in the unit, without the hundreds of markers of the
 # standard library's headers for each reader to walk.
-# <p>_CHUNKS lists, for each run of user code, "COMPACT:WHOLE:LENGTH", its
-# offset in <p>_TEXT, its offset in the unit and its length, for
-# handle_cpp_whole_offset().
+# With CHUNKS, <p>_CHUNKS lists, for each run of user code,
+# "COMPACT:WHOLE:LENGTH", its offset in <p>_TEXT, its offset in the unit
+# and its length, for handle_cpp_whole_offset().
 function(handle_cpp_compact text_var p)
+  set(text "${${text_var}}")
+  # Pieces start at the unit's start and at each line marker. Each is
+  # opened with a mark, a character that C++ text does not hold, so that
+  # one expression drops every system piece, marker and text, up to the
+  # next mark; a text that holds it is walked a piece at a time.
+  string(ASCII 31 mark)
+  string(FIND "${text}" "${mark}" held)
+  if(NOT held EQUAL -1)
+    _handle_cpp_compact_pieces(text compact chunks)
+    set(${p}_TEXT "${compact}" PARENT_SCOPE)
+    set(${p}_CHUNKS "${chunks}" PARENT_SCOPE)
+    return()
+  endif()
+  set(system "# [0-9]+ \"[^\n]*\"([0-9 ]* )?3( [0-9 ]*)?\n")
+  string(REGEX REPLACE "\n(# [0-9]+ \")" "\n${mark}\\1" marked "${mark}${text}")
+  string(REGEX REPLACE "${mark}${system}[^${mark}]*" "" marked "${marked}")
+  string(REPLACE "${mark}" "" compact "${marked}")
+  set(${p}_TEXT "${compact}" PARENT_SCOPE)
+  if(NOT "CHUNKS" IN_LIST ARGN)
+    return()
+  endif()
+  # Each user piece is where it first opens a line after the one before it:
+  # a system piece opens with a marker flagged 3, which no user piece's
+  # marker is, and holds no marker, at a line's start, but its own.
+  set(chunks "")
+  handle_list_encode(marked "${marked}")
+  string(REPLACE "${mark}" ";" pieces "${marked}")
+  list(POP_FRONT pieces)
+  set(at_start TRUE)
+  if(text STREQUAL "" OR text MATCHES "^${system}")
+    set(at_start FALSE)
+  endif()
+  set(rest "${text}")
+  set(at 0)
+  set(whole 0)
+  foreach(piece IN LISTS pieces)
+    handle_list_decode(piece "${piece}")
+    string(LENGTH "${piece}" length)
+    if(at_start)
+      set(found 0)
+      set(at_start FALSE)
+    else()
+      string(FIND "${rest}" "\n${piece}" found)
+      if(found EQUAL -1)
+        message(FATAL_ERROR "handle_cpp_compact: a piece of user code is not where the unit holds it")
+      endif()
+      math(EXPR found "${found} + 1")
+    endif()
+    math(EXPR begin "${whole} + ${found}")
+    list(APPEND chunks "${at}:${begin}:${length}")
+    math(EXPR at "${at} + ${length}")
+    # The rest from the piece's last character, the newline that the next
+    # piece's marker follows.
+    math(EXPR cut "${found} + ${length} - 1")
+    string(SUBSTRING "${rest}" ${cut} -1 rest)
+    math(EXPR whole "${begin} + ${length} - 1")
+  endforeach()
+  set(${p}_CHUNKS "${chunks}" PARENT_SCOPE)
+endfunction()
+
+# For handle_cpp_compact(): sets <compact_var> and <chunks_var> from the
+# text in <text_var>, walked a piece at a time.
+function(_handle_cpp_compact_pieces text_var compact_var chunks_var)
   # Pieces that each start at a line marker, the first at the unit's start.
   handle_list_encode(encoded "${${text_var}}")
   string(REGEX REPLACE "\n(# [0-9]+ \")" "\n;\\1" encoded "${encoded}")
@@ -46,8 +109,8 @@ function(handle_cpp_compact text_var p)
     math(EXPR at "${at} + ${kept}")
     math(EXPR whole "${whole} + ${length}")
   endforeach()
-  set(${p}_TEXT "${compact}" PARENT_SCOPE)
-  set(${p}_CHUNKS "${chunks}" PARENT_SCOPE)
+  set(${compact_var} "${compact}" PARENT_SCOPE)
+  set(${chunks_var} "${chunks}" PARENT_SCOPE)
 endfunction()
 
 # Sets <var> to the headers that the compact text in <text_var>
