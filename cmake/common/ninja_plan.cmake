@@ -49,15 +49,18 @@ endfunction()
 # Touches each of the files again until its time is past the end of the last
 # build in the build tree `build`, as Ninja records it, so that Ninja sees it
 # changed: at once where the file system keeps fine times, within a second
-# where it keeps coarse ones.
+# where it keeps coarse ones. It waits only while a touch still lands in the
+# build's tick, so files touched together wait once between them.
 function(handle_newer_than_build build)
   file(TIMESTAMP "${build}/.ninja_log" built "%s%f")
   foreach(file IN LISTS ARGN)
     file(TIMESTAMP "${file}" changed "%s%f")
     while(NOT changed GREATER built)
-      execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
       file(TOUCH "${file}")
       file(TIMESTAMP "${file}" changed "%s%f")
+      if(NOT changed GREATER built)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
+      endif()
     endwhile()
   endforeach()
 endfunction()
