@@ -48,7 +48,7 @@ foreach(macro IN LISTS macros)
   handle_list_encode(pre "${pre}")
   list(APPEND jobs "${macro}|${pre}")
 endforeach()
-handle_run_jobs("${jobs}" "${WORK_DIR}/jobs" failed)
+handle_run_jobs("${jobs}" "${WORK_DIR}/jobs" failed DIRECT)
 if(failed)
   message(FATAL_ERROR "public headers of the library do not go through the preprocessor as a client compiles them:"
                       "${failed}")
