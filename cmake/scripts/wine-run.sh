@@ -10,7 +10,9 @@
 #                   drives, once it is made, map nothing of the host's file
 #                   system, so that nothing of the build or the toolchain can
 #                   be reached, with no WINEPATH; waits for every process of
-#                   the prefix to end (an uninstaller runs a copy of itself)
+#                   the prefix to end (an uninstaller runs a copy of itself).
+#                   The program runs in a session that another process holds
+#                   (see the end).
 set -eu
 clean=
 winepath=
@@ -42,7 +44,21 @@ fi
 if [ -z "$clean" ]; then
   exec wine "$@"
 fi
+# Wine's own processes (its services, device drivers and desktop) start
+# with a session's first process and write to its standard error, where a
+# crash of one of them, under load, would read as the program's. A holder,
+# with nowhere to write, keeps the session while the program runs, and a
+# command with nowhere to write runs first, so that the session is up
+# before the program starts. The holder ends when its input closes, whose
+# writing end no other process may hold.
+hold=$(mktemp -u "${TMPDIR:-/tmp}/handle-wine-hold.XXXXXX")
+mkfifo "$hold"
+wine cmd <"$hold" >/dev/null 2>&1 &
+exec 8>"$hold"
+rm -f "$hold"
+wine cmd /c exit >/dev/null 2>&1 8>&- || true
 status=0
-wine "$@" || status=$?
+wine "$@" 8>&- || status=$?
+exec 8>&-
 wineserver --wait
 exit "$status"
