@@ -166,17 +166,22 @@ function(handle_compile_arguments command var)
 endfunction()
 
 # Sets `var` to the objects that the link command's steps <steps> take, as
-# written: the arguments that end in `extension` (".o", ".obj").
-function(handle_link_objects steps extension var)
-  set(objects "")
-  string(REPLACE "." "\\." extension "${extension}")
-  foreach(step IN LISTS steps)
-    handle_list_decode(step "${step}")
-    foreach(arg IN LISTS step)
-      if(arg MATCHES "${extension}$" AND NOT arg MATCHES "^-")
-        list(APPEND objects "${arg}")
-      endif()
+# written: the arguments that end in ".o", or, where none does, in ".obj",
+# as a Windows toolchain names them.
+function(handle_link_objects steps var)
+  foreach(extension o obj)
+    set(objects "")
+    foreach(step IN LISTS steps)
+      handle_list_decode(step "${step}")
+      foreach(arg IN LISTS step)
+        if(arg MATCHES "\\.${extension}$" AND NOT arg MATCHES "^-")
+          list(APPEND objects "${arg}")
+        endif()
+      endforeach()
     endforeach()
+    if(objects)
+      break()
+    endif()
   endforeach()
   list(REMOVE_DUPLICATES objects)
   set(${var} "${objects}" PARENT_SCOPE)
@@ -185,16 +190,13 @@ endfunction()
 # Reads the link command of `library` in the Ninja tree `build` (`ninja`
 # and `ninja_file` as handle_ninja_commands() takes them): sets
 # `<prefix>_STEPS` to its steps and `<prefix>_OBJECTS` to the objects that
-# it links, ".o", or else ".obj", as the command writes them, relative to
-# `build` as Ninja names them; with ABSOLUTE, each absolute.
+# it links (handle_link_objects()), relative to `build` as Ninja names them;
+# with ABSOLUTE, each absolute.
 function(handle_library_link ninja build ninja_file library prefix)
   cmake_parse_arguments(PARSE_ARGV 5 arg "ABSOLUTE" "" "")
   handle_ninja_commands("${ninja}" "${build}" "${ninja_file}" link "${library}")
   handle_command_steps("${link}" steps)
-  handle_link_objects("${steps}" ".o" objects)
-  if(NOT objects)
-    handle_link_objects("${steps}" ".obj" objects)
-  endif()
+  handle_link_objects("${steps}" objects)
   if(arg_ABSOLUTE)
     set(absolute "")
     foreach(object IN LISTS objects)
