@@ -125,10 +125,12 @@ endfunction()
 # K-th of `links`, its link command encoded with handle_list_encode(), in
 # `build`), to the names, demangled
 # with `cxxfilt`, of the functions that it needs of a library: a static
-# library's program, what its own objects need; a shared one's, what it
-# needs of the loader. One `nm` and one `cxxfilt` for every program, where
-# each nm loads its plugins first; `work` is a folder for the symbols.
-function(handle_client_needs programs links build type nm cxxfilt work p)
+# library's program, what its own objects need (`nm`); a shared one's, what
+# it needs of the loader: an ELF program's undefined dynamic symbols (`nm`),
+# a PE program's import tables (`objdump`), with `format` ELF or PE. One
+# `nm` or `objdump` and one `cxxfilt` for every program, where each tool
+# loads its plugins first; `work` is a folder for the symbols.
+function(handle_client_needs programs links build type format nm objdump cxxfilt work p)
   set(files "")
   set(k 0)
   foreach(program link IN ZIP_LISTS programs links)
@@ -152,22 +154,34 @@ function(handle_client_needs programs links build type nm cxxfilt work p)
     return()
   endif()
   list(REMOVE_DUPLICATES files)
-  set(options --undefined-only)
-  if(NOT type STREQUAL "STATIC")
-    set(options -D --undefined-only)
+  # Of several files, nm writes each file's symbols after a line "FILE:", of
+  # one, its symbols alone; objdump writes "FILE:     file format ..." before
+  # each file's headers, and an import as "\tADDRESS\t HINT  NAME".
+  set(file_line "^(.+):$")
+  set(symbol_line "^ *U ([^ ]+)$")
+  if(type STREQUAL "STATIC")
+    set(command "${nm}" --undefined-only)
+  elseif(format STREQUAL "PE")
+    set(command "${objdump}" -p)
+    set(file_line "^(.+):[ \t]+file format ")
+    set(symbol_line "^\t[0-9a-f]+\t +[0-9]+  ([^ ]+)$")
+  else()
+    set(command "${nm}" -D --undefined-only)
   endif()
-  # Of several files, each file's symbols follow a line "FILE:"; of one, its
-  # symbols alone.
-  execute_process(COMMAND "${nm}" ${options} ${files} OUTPUT_VARIABLE out ERROR_QUIET)
+  execute_process(COMMAND ${command} ${files} OUTPUT_VARIABLE out ERROR_QUIET)
   string(REGEX MATCHALL "[^\n]+" lines "${out}")
   list(GET files 0 current)
   set(symbols "")
   foreach(line IN LISTS lines)
-    if(line MATCHES "^(.+):$")
+    if(line MATCHES "${file_line}")
       set(current "${CMAKE_MATCH_1}")
-    elseif(line MATCHES "^ *U ([^ ]+)$")
+    elseif(line MATCHES "${symbol_line}")
+      # A 32-bit Windows object's extra underscore, and an import through a
+      # DLL's table, __imp_, name the symbol itself.
+      string(REGEX REPLACE "^_?_imp_+" "_" symbol "${CMAKE_MATCH_1}")
+      string(REGEX REPLACE "^__Z" "_Z" symbol "${symbol}")
       string(MD5 key "${current}")
-      list(APPEND symbols "${key} ${CMAKE_MATCH_1}")
+      list(APPEND symbols "${key} ${symbol}")
     endif()
   endforeach()
   string(REPLACE ";" "\n" symbols "${symbols}")
@@ -191,4 +205,33 @@ function(handle_client_needs programs links build type nm cxxfilt work p)
     set(${p}_${k} "${needs}" PARENT_SCOPE)
     math(EXPR k "${k} + 1")
   endforeach()
+endfunction()
+
+# Sets <out> to the words of `command` ahead of its program, at `at`, but
+# the emulator `emulator` (a list) where they end with it: CTest puts a
+# cross build's emulator ahead of a program that the build makes, and the
+# run of the program against a stand-in gives it its own, with the loader's
+# variables. A word that names a file is compared as its real path.
+function(handle_client_runner command at emulator out)
+  list(SUBLIST command 0 ${at} before)
+  list(LENGTH emulator size)
+  math(EXPR from "${at} - ${size}")
+  if(size GREATER 0 AND from GREATER_EQUAL 0)
+    list(SUBLIST before ${from} ${size} tail)
+    set(same TRUE)
+    foreach(word wanted IN ZIP_LISTS tail emulator)
+      foreach(name IN ITEMS word wanted)
+        if(IS_ABSOLUTE "${${name}}" AND EXISTS "${${name}}")
+          file(REAL_PATH "${${name}}" ${name})
+        endif()
+      endforeach()
+      if(NOT word STREQUAL wanted)
+        set(same FALSE)
+      endif()
+    endforeach()
+    if(same)
+      list(SUBLIST before 0 ${from} before)
+    endif()
+  endif()
+  set(${out} "${before}" PARENT_SCOPE)
 endfunction()

@@ -76,9 +76,13 @@ function(handle_firewall_register_library_fixtures needs records sources)
   list(JOIN tests "$<SEMICOLON>" tests)
   if("layouts" IN_LIST needs)
     handle_record_layouts(layouts)
+    # What each program needs of the library, read with the toolchain's own
+    # tools, which read its objects and programs.
+    find_program(HANDLE_FIREWALL_cxxfilt NAMES c++filt)
     foreach(layout IN LISTS layouts)
       _handle_firewall_library_fixture(layout.${layout} ${fw_id}_layout_${layout} run_library_layouts.cmake
         ${standin} "-DLAYOUT=${layout}" "-DPROGRAMS=${programs}" "-DTESTS=${tests}" "-DCTEST=${CMAKE_CTEST_COMMAND}"
+        "-DNM=${CMAKE_NM}" "-DOBJDUMP=${CMAKE_OBJDUMP}" "-DCXXFILT=${HANDLE_FIREWALL_cxxfilt}"
         "-DWORK_DIR=${fw_work}/layout.${layout}")
     endforeach()
   endif()

@@ -8,11 +8,11 @@
 # their classes fail, naming the run; every other class passes. Each class's
 # verdict is WORK_N/layout.LAYOUT.txt. The other arguments are
 # check_standin.cmake's (BUILD_DIR, NINJA, NINJA_FILE, LIBRARY, LINKER_FILE,
-# TYPE, LOADED, FORMAT, EMULATOR, EXTENSIONS), and CTEST, NM and CXXFILT.
+# TYPE, LOADED, FORMAT, EMULATOR, EXTENSIONS), and CTEST, NM, OBJDUMP and CXXFILT.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
 handle_script_arguments(REQUIRED CLASSES BUILD_DIR NINJA NINJA_FILE LIBRARY TYPE FORMAT LAYOUT WORK_DIR CTEST
-                        OPTIONAL LINKER_FILE LOADED EMULATOR EXTENSIONS PROGRAMS TESTS NM CXXFILT)
+                        OPTIONAL LINKER_FILE LOADED EMULATOR EXTENSIONS PROGRAMS TESTS NM OBJDUMP CXXFILT)
 include("${CLASSES}")
 include("${CMAKE_CURRENT_LIST_DIR}/../as_built/standin.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../as_built/run_program.cmake")
@@ -27,6 +27,9 @@ if(NOT NM)
 endif()
 if(NOT CXXFILT)
   find_program(CXXFILT c++filt REQUIRED)
+endif()
+if(NOT OBJDUMP)
+  find_program(OBJDUMP objdump)
 endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -67,7 +70,8 @@ if(runs_COUNT GREATER 0)
     handle_list_encode(link "${program_LINK}")
     list(APPEND links "${link}")
   endforeach()
-  handle_client_needs("${programs}" "${links}" "${BUILD_DIR}" "${TYPE}" "${NM}" "${CXXFILT}" "${WORK_DIR}" needs)
+  handle_client_needs("${programs}" "${links}" "${BUILD_DIR}" "${TYPE}" "${FORMAT}" "${NM}" "${OBJDUMP}" "${CXXFILT}"
+                      "${WORK_DIR}" needs)
   # A function of a class is named by its class's name, with or without its
   # template arguments.
   foreach(n IN LISTS checked)
@@ -127,7 +131,7 @@ function(run_against subset which failing_var)
     else()
       set(with LIBRARY "${library}" LOADED "${LOADED}" FORMAT "${FORMAT}")
     endif()
-    list(SUBLIST command 0 ${at_${r}} before)
+    handle_client_runner("${command}" ${at_${r}} "${EMULATOR}" before)
     math(EXPR after_at "${at_${r}} + 1")
     list(LENGTH command words)
     set(after "")
