@@ -6,22 +6,28 @@
 # library's headers hold, and no other; the library's own tests, its
 # clients, must pass; and exactly the three classes' checks that name their
 # faults must fail, each for its reason, with the summary, which names them.
-# usage: run by handle_add_build_test
+# usage: run by handle_add_build_test [-DWINEPATH=FOLDERS]
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/copies.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/junit.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
+# A Windows build's programs, under wine, find the toolchain's DLLs on
+# WINEPATH, as Windows would on PATH.
+if(WINEPATH)
+  set(ENV{WINEPATH} "${WINEPATH}")
+endif()
 set(prefix "${WORK_DIR}/installed")
 handle_install_firewall_checks("${prefix}")
 handle_consumer_options(options)
 set(build "${WORK_DIR}/library")
 # A shared ELF library is held to an ABI baseline too, where libabigail is
-# installed: with debug information, which it reads.
+# installed: with debug information, which it reads; a DLL (a Windows build,
+# given WINEPATH) is not.
 find_program(abidw NAMES abidw)
 set(baseline "${WORK_DIR}/mixed.abi")
 set(type Release)
 set(abi FALSE)
-if(SHARED AND abidw AND CMAKE_HOST_UNIX)
+if(SHARED AND abidw AND CMAKE_HOST_UNIX AND NOT WINEPATH)
   set(abi TRUE)
   set(type RelWithDebInfo)
   list(APPEND options "-DMIXED_BASELINE=${baseline}")
