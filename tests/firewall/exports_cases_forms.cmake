@@ -212,3 +212,26 @@ int Ruler::length() const { return record ? record->length : 1; }
 ]])
 exports_case(inline-outside-the-class CLASS Ruler RECORD RulerRecord HEADERS w.h
              FLAGS ${hidden} -fvisibility-inlines-hidden FILES w.h header w.cpp unit)
+
+# Unnamed types in a class exported whole, as Qt-style classes declare their
+# error codes: an enumeration with no name, and a member of an unnamed union.
+set(header [[#include "w_export.h"
+class JobPrivate;
+class W_EXPORT Job {
+ public:
+  enum { NoError = 0, KilledError = 1 };
+  Job();
+  virtual ~Job();
+  int error() const;
+ private:
+  union { int code; unsigned bits; } last;
+  JobPrivate* d;
+};
+]])
+set(unit [[#include "w.h"
+class JobPrivate { public: int error = Job::NoError; };
+Job::Job() : last(), d(new JobPrivate) {}
+Job::~Job() { delete d; }
+int Job::error() const { return d->error + last.code; }
+]])
+exports_case(unnamed-types CLASS Job RECORD JobPrivate HEADERS w.h FLAGS ${hidden} FILES w.h header w.cpp unit)

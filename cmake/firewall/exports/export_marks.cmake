@@ -116,11 +116,11 @@ function(handle_export_marks file mark class prefix)
     handle_read_member_definitions(text "${name}" outside)
     set(c${n}_OUTSIDE "${outside_NAMES}")
     # The classes that it defines, by their full names: a short one may name
-    # several.
+    # several. An unnamed type (`enum { A };`) has no name to read it by.
     foreach(kind begin end item IN ZIP_LISTS read_ITEM_KINDS read_ITEM_BEGINS read_ITEM_ENDS read_ITEM_NAMES)
       math(EXPR length "${end} - ${begin}")
       string(SUBSTRING "${masked}" ${begin} ${length} declaration)
-      if(kind STREQUAL "type" AND declaration MATCHES "^[^(]*{")
+      if(kind STREQUAL "type" AND NOT item STREQUAL "" AND declaration MATCHES "^[^(]*{")
         list(APPEND wanted "${name}::${item}")
       endif()
     endforeach()
