@@ -39,7 +39,11 @@ endfunction()
 
 # Sets `var` to the record of the class read as <c>, whose name is `class`,
 # as a client names it: `pointee` nested in the class where the class
-# declares a type of that name, else in the class's scope.
+# declares a type of that name, else in the innermost scope around the class
+# that declares it (a `class KFooPrivate;` ahead of the class's namespace is
+# the global one), else in the class's scope, where `unique_ptr<class
+# KFooPrivate>` declares it. The declarations are the caller's index_<name>
+# and declared_<name>.
 function(_handle_discover_record_name c class pointee var)
   if(pointee MATCHES "::")
     set(${var} "${pointee}" PARENT_SCOPE)
@@ -52,7 +56,15 @@ function(_handle_discover_record_name c class pointee var)
     endif()
   endforeach()
   handle_name_scope("${class}" scope)
-  if(scope)
+  set(at "${scope}")
+  while(NOT at STREQUAL "")
+    if(DEFINED index_${at}::${pointee} OR DEFINED declared_${at}::${pointee})
+      set(${var} "${at}::${pointee}" PARENT_SCOPE)
+      return()
+    endif()
+    handle_name_scope("${at}" at)
+  endwhile()
+  if(scope AND NOT DEFINED index_${pointee} AND NOT DEFINED declared_${pointee})
     set(${var} "${scope}::${pointee}" PARENT_SCOPE)
   else()
     set(${var} "${pointee}" PARENT_SCOPE)
@@ -89,6 +101,10 @@ function(handle_firewall_discover text_var all headers out)
     list(APPEND defined "${name}")
     string(REGEX REPLACE "^::" "" bare "${${all}_${i}_BARE}")
     set(index_${bare} ${i})
+  endforeach()
+  foreach(bare IN LISTS ${all}_DECLARED)
+    string(REGEX REPLACE "^::" "" bare "${bare}")
+    set(declared_${bare} TRUE)
   endforeach()
   # The instances of class templates that the headers say the library
   # instantiates, as written (Cache<int>).

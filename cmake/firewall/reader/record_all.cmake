@@ -14,11 +14,14 @@ include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 # namespaces, and, as handle_read_record() names them, <prefix>_I_LINE,
 # _KEYWORD, _HEAD, _BEGIN, _TEMPLATE, _BASES, _BASE_NAMES, _SCOPE,
 # _SCOPE_KINDS, _BODY_BEGIN, _BODY_END, _ERROR, _FIELDS, _NAMES, _ITEM_KINDS,
-# _ITEM_BEGINS, _ITEM_ENDS, _ITEM_NAMES, _ITEM_ACCESS and _ITEM_FLAGS.
+# _ITEM_BEGINS, _ITEM_ENDS, _ITEM_NAMES, _ITEM_ACCESS and _ITEM_FLAGS; and
+# <prefix>_DECLARED, the full names, without inline namespaces, of the
+# classes that it declares at namespace scope without defining them there.
 function(handle_read_all_records _hra_text_var _hra_prefix)
   set(p "${_hra_prefix}")
   _handle_record_prepare(${_hra_text_var} "handle_firewall_any" handle_read_all_records)
   _handle_record_walk(RECORDS)
+  set(${p}_DECLARED "${_hrw_declared}" PARENT_SCOPE)
   set(i 0)
   foreach(def IN LISTS _hrw_classes)
     string(REPLACE "|" ";" def "${def}")

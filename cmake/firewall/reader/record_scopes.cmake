@@ -32,11 +32,15 @@ include("${CMAKE_CURRENT_LIST_DIR}/record_name_forms.cmake")
 # element "FIRST|SEMI|PATH|BARE" for each statement at namespace or class
 # scope that starts with "using", "typedef" or "template" (its first token
 # past directives and an access label, its ";", and the full name of its
-# scope, with and without inline namespaces).
+# scope, with and without inline namespaces). With RECORDS, _hrw_declared,
+# the full name without inline namespaces of each class that a statement at
+# namespace scope declares without defining it (`class KFooPrivate;`,
+# `typedef struct handle handle;`).
 function(_handle_record_walk mode)
   set(classes "")
   set(functions "")
   set(aliases "")
+  set(declared "")
   set(stmt 0)
   set(skip -1)
   set(end ${_hct_n})
@@ -154,6 +158,27 @@ function(_handle_record_walk mode)
       set(skip ${close})
       math(EXPR stmt "${close} + 1")
     elseif(t STREQUAL _hct_semi OR t STREQUAL "}")
+      if(mode STREQUAL "RECORDS" AND t STREQUAL _hct_semi AND NOT kind STREQUAL "class")
+        _handle_record_statement_start(${stmt} ${i} first)
+        if(_hct_t${first} STREQUAL "typedef")
+          math(EXPR first "${first} + 1")
+        endif()
+        math(EXPR word "${first} + 1")
+        if(_hct_t${first} MATCHES "^(class|struct)$" AND _hct_t${word} MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+          # The name is the last word ahead of the ";" or of a typedef's own
+          # name: the class-key's words past it are macros, expanded to none.
+          math(EXPR next "${word} + 1")
+          while(next LESS i AND _hct_t${next} MATCHES "^[A-Za-z_][A-Za-z0-9_]*$"
+                AND NOT _hct_t${first} STREQUAL "typedef")
+            set(word ${next})
+            math(EXPR next "${next} + 1")
+          endwhile()
+          math(EXPR before "${first} - 1")
+          if(next EQUAL i OR _hct_t${before} STREQUAL "typedef")
+            list(APPEND declared "${bare}::${_hct_t${word}}")
+          endif()
+        endif()
+      endif()
       if(mode STREQUAL "ALIASES" AND t STREQUAL _hct_semi)
         _handle_record_statement_start(${stmt} ${i} first)
         if(_hct_t${first} MATCHES "^(using|typedef|template)$")
@@ -168,6 +193,7 @@ function(_handle_record_walk mode)
   set(_hrw_classes "${classes}" PARENT_SCOPE)
   set(_hrw_functions "${functions}" PARENT_SCOPE)
   set(_hrw_aliases "${aliases}" PARENT_SCOPE)
+  set(_hrw_declared "${declared}" PARENT_SCOPE)
 endfunction()
 
 # Sets <out> to the index of the first token of the statement that starts

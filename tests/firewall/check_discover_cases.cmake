@@ -1,0 +1,78 @@
+# What the call on a whole library finds in its public headers
+# (cmake/firewall/library/discover.cmake), on a table of headers: each is
+# read as a client's preprocessed text, and the classes that hide a record,
+# each with its record as a client names it, and the classes that look like
+# one but cannot be checked, must be the row's. A record is looked up from
+# the class's scope outwards, as the compiler looks it up.
+# usage: cmake -DWORK_DIR=... -P check_discover_cases.cmake
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/firewall/library/discover.cmake")
+file(REMOVE_RECURSE "${WORK_DIR}")
+set(failures "")
+
+# Discovers the classes of the header `text`: `found` is what must be found,
+# "Class=Record" each, `skipped` the classes that must be reported as not
+# checkable, both ";"-separated lists in the text's order.
+function(discover_case id text found skipped)
+  set(header "${WORK_DIR}/${id}.h")
+  file(WRITE "${header}" "${text}")
+  set(text "# 1 \"${header}\"\n${text}")
+  handle_cpp_compact(text pp)
+  handle_read_all_records(pp_TEXT all)
+  handle_firewall_discover(pp_TEXT all "${header}" got)
+  set(pairs "")
+  set(i 0)
+  foreach(class IN LISTS got_CLASSES)
+    list(APPEND pairs "${class}=${got_RECORD_${i}}")
+    math(EXPR i "${i} + 1")
+  endforeach()
+  set(names "")
+  foreach(entry IN LISTS got_SKIPPED)
+    string(REGEX REPLACE "\\|.*$" "" entry "${entry}")
+    list(APPEND names "${entry}")
+  endforeach()
+  if(NOT pairs STREQUAL found)
+    string(APPEND failures "\n  ${id}: finds '${pairs}', where it must find '${found}'")
+  elseif(NOT names STREQUAL skipped)
+    string(APPEND failures "\n  ${id}: cannot check '${names}', where it must not check '${skipped}':\n${got_SKIPPED}")
+  else()
+    message(STATUS "${id}: as it must")
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+# Records declared ahead of the class's namespace, in it, in a template
+# argument (where the declaration is the namespace's), and nested.
+discover_case(record-scopes [=[
+#include <memory>
+class KTagPrivate;
+class Shadowed;
+namespace ks {
+class IndexPrivate;
+class Shadowed;
+class Tag { std::unique_ptr<KTagPrivate> const d; friend class ::KTagPrivate; };
+class Index { const std::unique_ptr<IndexPrivate> d; };
+class Url { std::unique_ptr<class UrlPrivate> d; friend class UrlPrivate; };
+class Settings { class Private; Private* const d; };
+class Twice { Shadowed* d; };
+namespace inner { class Deep { std::unique_ptr<KTagPrivate> d; }; }
+}
+]=] "ks::Tag=KTagPrivate;ks::Index=ks::IndexPrivate;ks::Url=ks::UrlPrivate;ks::Settings=ks::Settings::Private;ks::Twice=ks::Shadowed;ks::inner::Deep=KTagPrivate" "")
+
+# A record that a C library declares by a typedef, at global scope.
+discover_case(typedef-handle [=[
+extern "C" { typedef struct engine_db engine_db; }
+namespace ks { class Connection { engine_db* db; }; }
+]=] "ks::Connection=engine_db" "")
+
+# Not pimpl classes: a pointer to a class that the headers define.
+discover_case(complete-pointee [=[
+namespace ks {
+class Job { public: virtual ~Job(); int n; };
+class Tracker { Job* job; };
+}
+]=] "" "")
+
+if(failures)
+  message(FATAL_ERROR "the call on a library finds its classes otherwise than it must:${failures}")
+endif()
