@@ -73,6 +73,17 @@ class Tracker { Job* job; };
 }
 ]=] "" "")
 
+# Not pimpl classes either: a smart pointer of the library's own, whose
+# pointee is its template parameter; beside it, a class template that hides
+# a record, which the headers instantiate nowhere.
+discover_case(template-parameter-pointee [=[
+namespace ks {
+template <typename T> class SharedDataPointer { T* m_data = nullptr; };
+template <class Key, class T = int> class Box { std::unique_ptr<T> value; };
+template <class T> class Cache { struct Impl; Impl* d; };
+}
+]=] "" "ks::Cache")
+
 if(failures)
   message(FATAL_ERROR "the call on a library finds its classes otherwise than it must:${failures}")
 endif()

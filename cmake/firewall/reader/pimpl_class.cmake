@@ -17,7 +17,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/class_names.cmake")
 # the text does not define: <out>_NAMES, their names; <out>_POINTEES, what
 # each points to, as written; <out>_KINDS, raw, unique or shared. A class
 # counts as defined where the text defines it, or, given DEFINED, where its
-# last name is in that list of names.
+# last name is in that list of names; a template parameter of the class
+# (`T* m_data` in a smart pointer of the library's own) is no record.
 function(handle_pimpl_owning_pointers text_var class out)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" "DEFINED" "")
   set(found_names "")
@@ -41,6 +42,9 @@ function(handle_pimpl_owning_pointers text_var class out)
       set(pointer raw)
     endif()
     if(pointee STREQUAL "" OR pointee MATCHES "^(std::|char$|int$|void$|bool$)")
+      continue()
+    endif()
+    if(${class}_TEMPLATE MATCHES "(^|,)[ ]*(class|typename)[ .]*${pointee}[ ]*(=|,|$)")
       continue()
     endif()
     if(DEFINED arg_DEFINED)
