@@ -66,6 +66,11 @@ bad_call(generator-not-ninja CXX "${library}" "${good}" "with the commands of a 
 bad_call(disable-unknown CXX "${library}" "${good} DISABLE layout \"no such check\""
          "DISABLE takes pairs CHECK \"why\".*'layout' 'no such check'")
 bad_call(disable-no-reason CXX "${library}" "${good} DISABLE layouts" "DISABLE takes pairs CHECK \"why\".*'layouts' ''")
+# The call on the whole library: DISABLE_FOR takes triples CLASS CHECK "why".
+set(whole "TARGET widget HEADERS widget.h")
+bad_call(library-disable-for CXX "${library}" "${whole} DISABLE_FOR Widget layouts \"its record; on trial\"" "")
+bad_call(library-disable-for-no-reason CXX "${library}" "${whole} DISABLE_FOR Widget layouts"
+         "DISABLE_FOR takes triples CLASS CHECK \"why\", the reason not empty: 'Widget' 'layouts' ''")
 bad_call(prefix-twice CXX "${library}\nhandle_add_firewall_tests(${good})" "${good}"
          "the checks firewall\\.Widget\\.\\* of widget are added already: give this call a PREFIX of its own")
 if(failures)

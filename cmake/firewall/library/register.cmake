@@ -18,6 +18,29 @@ function(_handle_firewall_verdict_test check name verdict fixture)
                                                       SKIP_REGULAR_EXPRESSION "handle_firewall: unproved")
 endfunction()
 
+# Sets `classes_var`, `checks_var` and `reasons_var` to the parts of each
+# triple CLASS CHECK "why" of `triples`, DISABLE_FOR's, each reason encoded
+# (handle_list_encode()); stops where a triple is not whole.
+function(_handle_firewall_disable_for triples classes_var checks_var reasons_var)
+  set(classes "")
+  set(checks "")
+  set(reasons "")
+  while(triples)
+    list(POP_FRONT triples class check reason)
+    if("${reason}" STREQUAL "")
+      message(FATAL_ERROR "handle_add_firewall_tests: DISABLE_FOR takes triples CLASS CHECK \"why\", the reason "
+                          "not empty: '${class}' '${check}' '${reason}'")
+    endif()
+    list(APPEND classes "${class}")
+    list(APPEND checks "${check}")
+    handle_list_encode(reason "${reason}")
+    list(APPEND reasons "${reason}")
+  endwhile()
+  set(${classes_var} "${classes}" PARENT_SCOPE)
+  set(${checks_var} "${checks}" PARENT_SCOPE)
+  set(${reasons_var} "${reasons}" PARENT_SCOPE)
+endfunction()
+
 # Registers, in the scope of handle_firewall_library_call(), each class's
 # tests and the tests that they need, for the classes lib_CLASSES, and
 # writes FW_WORK/classes.cmake, which the fixtures read: for each class N,
@@ -29,7 +52,7 @@ function(handle_firewall_register_library)
   set(library_work "${fw_work}")
   set(library_disable "${arg_DISABLE}")
   get_property(checks GLOBAL PROPERTY HANDLE_FIREWALL_CHECKS)
-  handle_firewall_pairs("handle_add_firewall_tests: DISABLE_FOR" "${arg_DISABLE_FOR}" for_classes for_rest)
+  _handle_firewall_disable_for("${arg_DISABLE_FOR}" for_classes for_checks for_reasons)
   handle_firewall_client_unit()
   handle_record_layouts(layouts)
   set(fw_probes_fixture ${fw_id}_probes)
@@ -51,10 +74,12 @@ function(handle_firewall_register_library)
     set(arg_EXPORT_MACRO "${lib_${n}_MACRO}")
     # DISABLE for every class, and DISABLE_FOR this one: CLASS CHECK "why".
     set(arg_DISABLE "${library_disable}")
-    foreach(for rest IN ZIP_LISTS for_classes for_rest)
+    foreach(for for_check for_reason IN ZIP_LISTS for_classes for_checks for_reasons)
       if(for STREQUAL class)
-        handle_list_decode(rest "${rest}")
-        list(APPEND arg_DISABLE ${rest})
+        # As DISABLE holds a reason: its ";" escaped, one element.
+        handle_list_decode(for_reason "${for_reason}")
+        string(REPLACE ";" "\\;" for_reason "${for_reason}")
+        list(APPEND arg_DISABLE "${for_check}" "${for_reason}")
       endif()
     endforeach()
     if(NOT arg_EXPORT_MACRO)
