@@ -10,7 +10,7 @@
 // Values of type T by key: it keeps the `capacity` keys last put and forgets
 // the oldest beyond them, and counts its hits and misses, in a record that
 // its users never see. Its members are defined in the library, for the types
-// that the library instantiates it with (int). It cannot be copied.
+// that the library instantiates it with (int and long). It cannot be copied.
 template <class T>
 class Cache {
  public:
@@ -39,6 +39,7 @@ class Cache {
 
 // Instantiated by the library alone, which exports it.
 extern template class CACHE_EXPORT Cache<int>;
+extern template class CACHE_EXPORT Cache<long>;
 
 using IntCache = Cache<int>;
 

@@ -65,3 +65,4 @@ long Cache<T>::misses() const {
 // Its mark is the header's declaration's: g++ ignores, and warns of, a mark
 // given again on the instantiation once the declaration has given it.
 template class Cache<int>;
+template class Cache<long>;

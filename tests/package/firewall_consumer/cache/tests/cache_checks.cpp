@@ -1,4 +1,5 @@
 // Checks a Cache<int>, named as the template's instance and by its alias,
+// and a Cache<long>, the library's other instance,
 // through its header alone, and exits 0 when every value comes back as
 // stored and every count as made; otherwise it names each wrong one and
 // exits 1.
@@ -38,6 +39,14 @@ int main() {
   if (cache.hits() != 3 || cache.misses() != 1) {
     std::cerr << "it counted " << cache.hits() << " hits and " << cache.misses()
               << " misses, not 3 and 1\n";
+    ok = false;
+  }
+  Cache<long> longs(1);
+  long held = 0;
+  longs.put("a", 0x0102030405060708L);
+  if (!longs.find("a", held) || held != 0x0102030405060708L || longs.hits() != 1) {
+    std::cerr << "a Cache<long> gave " << held << " after " << longs.hits() << " hits, not "
+              << 0x0102030405060708L << " after 1\n";
     ok = false;
   }
   return ok ? 0 : EXIT_FAILURE;
