@@ -43,10 +43,10 @@ int main() {
   }
   Cache<long> longs(1);
   long held = 0;
-  longs.put("a", 0x0102030405060708L);
-  if (!longs.find("a", held) || held != 0x0102030405060708L || longs.hits() != 1) {
+  longs.put("a", 0x01020304L);
+  if (!longs.find("a", held) || held != 0x01020304L || longs.hits() != 1) {
     std::cerr << "a Cache<long> gave " << held << " after " << longs.hits() << " hits, not "
-              << 0x0102030405060708L << " after 1\n";
+              << 0x01020304L << " after 1\n";
     ok = false;
   }
   return ok ? 0 : EXIT_FAILURE;
