@@ -101,16 +101,18 @@ endfunction()
 
 # Sets `var` to what a copy of the class read as <c> from the text in
 # <text_var> does, as COPY says it: DELETED where its copy constructor is
-# deleted, or implicit with a std::unique_ptr to the record or a base whose
-# copy is deleted (`bases`, the prefixes of its bases as read, in order);
-# DEFINED where it declares one that the library defines; SHARED where the
+# deleted, or private or protected, as C++98 forbids a copy, so that no
+# client's copy compiles, or implicit with a std::unique_ptr to the record or
+# a base whose copy is deleted (`bases`, the prefixes of its bases as read,
+# in order); DEFINED where it declares a public one that the library defines;
+# SHARED where the
 # copy shares the record, as an implicit or defaulted copy of a raw pointer or
 # a std::shared_ptr does. `name` is the class's own name, `pointer` raw,
 # unique or shared.
 function(handle_firewall_copy_of text_var c name pointer bases var)
   set(copy "")
-  foreach(kind begin end names flags IN ZIP_LISTS ${c}_ITEM_KINDS ${c}_ITEM_BEGINS ${c}_ITEM_ENDS ${c}_ITEM_NAMES
-                                                  ${c}_ITEM_FLAGS)
+  foreach(kind begin end names flags access IN ZIP_LISTS ${c}_ITEM_KINDS ${c}_ITEM_BEGINS ${c}_ITEM_ENDS
+                                                         ${c}_ITEM_NAMES ${c}_ITEM_FLAGS ${c}_ITEM_ACCESS)
     if(NOT kind STREQUAL "function" OR NOT names STREQUAL name)
       continue()
     endif()
@@ -119,7 +121,7 @@ function(handle_firewall_copy_of text_var c name pointer bases var)
     if(NOT declaration MATCHES "\\([ \t\r\n]*(const[ \t\r\n]+)?${name}[ \t\r\n]*(<[^>]*>)?[ \t\r\n]*(const[ \t\r\n]*)?&[ \t\r\n]*[A-Za-z_0-9]*[ \t\r\n]*\\)")
       continue()
     endif()
-    if(flags MATCHES "(^|,)deleted(,|$)")
+    if(flags MATCHES "(^|,)deleted(,|$)" OR NOT access STREQUAL "public")
       set(copy DELETED)
     elseif(flags MATCHES "(^|,)(defaulted|inline_body)(,|$)")
       set(copy implicit)
