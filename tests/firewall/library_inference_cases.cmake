@@ -108,3 +108,77 @@ Array::~Array() { delete rec; }
   WANTS "checked: Stream: record StreamRec, defined in private_copies/src/units.cpp, COPY DELETED, .*"
         "checked: Lexer: record LexerRec, defined in private_copies/src/units.cpp, COPY DELETED, .*"
         "checked: Array: record ArrayRec, defined in private_copies/src/units.cpp, COPY DEFINED, .*")
+
+# Records of one name in two namespaces, each in a private header of its
+# own, and a nested record of that name too: each class's record is the one
+# that its full name names, not every definition of its last name.
+inference_case(same_names
+  HEADER [=[
+namespace pdf {
+struct Impl;
+class Stream {
+ public:
+  Stream();
+  ~Stream();
+  Stream(const Stream&) = delete;
+  Stream& operator=(const Stream&) = delete;
+ private:
+  Impl* d;
+};
+class Page {
+ public:
+  Page();
+  ~Page();
+  Page(const Page&) = delete;
+  Page& operator=(const Page&) = delete;
+ private:
+  class Impl;
+  Impl* const impl_;
+};
+}
+namespace font {
+struct Impl;
+class Face {
+ public:
+  Face();
+  ~Face();
+  Face(const Face&) = delete;
+  Face& operator=(const Face&) = delete;
+ private:
+  Impl* impl;
+};
+}
+]=]
+  UNITS stream_p.h [=[
+namespace pdf {
+struct Impl { int pos; };
+}
+]=]
+        font_p.h [=[
+namespace font {
+struct Impl { int units; };
+}
+]=]
+        stream.cpp [=[
+#include "same_names.h"
+#include "stream_p.h"
+pdf::Stream::Stream() : d(new Impl) {}
+pdf::Stream::~Stream() { delete d; }
+]=]
+        page.cpp [=[
+#include "same_names.h"
+namespace pdf {
+class Page::Impl { public: int index; };
+Page::Page() : impl_(new Impl) {}
+Page::~Page() { delete impl_; }
+}
+]=]
+        face.cpp [=[
+#include "same_names.h"
+#include "font_p.h"
+font::Face::Face() : impl(new Impl) {}
+font::Face::~Face() { delete impl; }
+]=]
+  WANTS "checked: pdf::Stream: record pdf::Impl, defined in same_names/src/stream_p.h, .*"
+        "checked: pdf::Page: record pdf::Page::Impl, defined in same_names/src/page.cpp, .*"
+        "checked: font::Face: record font::Impl, defined in same_names/src/font_p.h, .*")

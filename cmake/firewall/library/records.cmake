@@ -5,6 +5,7 @@
 # does; and the macro that marks its exports. include() it.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/class_names.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_all.cmake")
 
 # Sets `var` to the files where `target` may define its records: its units,
 # and those of the object libraries whose objects it takes
@@ -45,19 +46,33 @@ function(handle_firewall_library_files target public var)
 endfunction()
 
 # Sets, for each record of `records` (as clients name them), <out>_<I> to the
-# file of `files` that defines it, its definition's head naming it as a
-# suffix of its full name (`struct Widget::Impl {`, `class WidgetPrivate :`
-# in namespace ui for ui::WidgetPrivate), its template arguments left out;
-# "" where no file does, or "?a|b" where two do. Each file is read once.
+# file of `files` that defines it, its template arguments left out: the one
+# whose definition has the record's full name (`struct Widget::Impl {` in
+# namespace ui for ui::Widget::Impl), so that records of one name in other
+# namespaces or classes are none of it; else, where none has, the one whose
+# definition's head names it as a suffix of its full name (`class
+# WidgetPrivate :` for ui::WidgetPrivate); "" where no file does, or "?a|b"
+# where two do. Each file is read once.
 function(handle_firewall_find_records records files out)
   set(found "")
   foreach(record IN LISTS records)
     handle_name_without_arguments("${record}" plain)
     set(definers_${plain} "")
+    set(exact_${plain} "")
   endforeach()
   string(ASCII 1 mark)
   foreach(file IN LISTS files)
     file(READ "${file}" text)
+    handle_read_record_names(text full_names)
+    foreach(full IN LISTS full_names)
+      handle_name_without_arguments("${full}" full)
+      foreach(record IN LISTS records)
+        handle_name_without_arguments("${record}" plain)
+        if("::${plain}" STREQUAL full)
+          list(APPEND exact_${plain} "${file}")
+        endif()
+      endforeach()
+    endforeach()
     handle_cpp_mask("${text}" masked unused)
     string(REGEX MATCHALL "(struct|class)[ \t\r\n]+([A-Za-z_][A-Za-z0-9_]*[ \t\r\n]+)*([A-Za-z_][A-Za-z0-9_:<>, ]*)[ \t\r\n]*(final[ \t\r\n]*)?(:[^:;{][^;{]*)?{"
            heads "${masked}")
@@ -85,6 +100,9 @@ function(handle_firewall_find_records records files out)
   set(i 0)
   foreach(record IN LISTS records)
     handle_name_without_arguments("${record}" plain)
+    if(exact_${plain})
+      set(definers_${plain} "${exact_${plain}}")
+    endif()
     list(REMOVE_DUPLICATES definers_${plain})
     list(LENGTH definers_${plain} count)
     if(count EQUAL 1)
