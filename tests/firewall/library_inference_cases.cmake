@@ -182,3 +182,32 @@ font::Face::~Face() { delete impl; }
   WANTS "checked: pdf::Stream: record pdf::Impl, defined in same_names/src/stream_p.h, .*"
         "checked: pdf::Page: record pdf::Page::Impl, defined in same_names/src/page.cpp, .*"
         "checked: font::Face: record font::Impl, defined in same_names/src/font_p.h, .*")
+
+# A record declared in another namespace than its class's, named from the
+# global namespace (::detail::LexerState).
+inference_case(global_qualified
+  HEADER [=[
+namespace detail {
+struct LexerState;
+}
+namespace pdf {
+class Lexer {
+ public:
+  Lexer();
+  ~Lexer();
+  Lexer(const Lexer&) = delete;
+  Lexer& operator=(const Lexer&) = delete;
+ private:
+  ::detail::LexerState* state;
+};
+}
+]=]
+  UNITS lexer.cpp [=[
+#include "global_qualified.h"
+namespace detail {
+struct LexerState { int line; };
+}
+pdf::Lexer::Lexer() : state(new detail::LexerState) {}
+pdf::Lexer::~Lexer() { delete state; }
+]=]
+  WANTS "checked: pdf::Lexer: record detail::LexerState, defined in global_qualified/src/lexer.cpp, COPY DELETED, .*")

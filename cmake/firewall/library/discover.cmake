@@ -43,9 +43,14 @@ endfunction()
 # that declares it (a `class KFooPrivate;` ahead of the class's namespace is
 # the global one), else in the class's scope, where `unique_ptr<class
 # KFooPrivate>` declares it. The declarations are the caller's index_<name>
-# and declared_<name>.
+# and declared_<name>. A `pointee` named from the global namespace
+# (::detail::Rec) is that one.
 function(_handle_discover_record_name c class pointee var)
-  if(pointee MATCHES "::")
+  if(pointee MATCHES "^::")
+    string(SUBSTRING "${pointee}" 2 -1 global)
+    set(${var} "${global}" PARENT_SCOPE)
+    return()
+  elseif(pointee MATCHES "::")
     set(${var} "${pointee}" PARENT_SCOPE)
     return()
   endif()
