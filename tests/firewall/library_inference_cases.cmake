@@ -184,13 +184,20 @@ font::Face::~Face() { delete impl; }
         "checked: font::Face: record font::Impl, defined in same_names/src/font_p.h, .*")
 
 # A record declared in another namespace than its class's, named from the
-# global namespace (::detail::LexerState).
+# global namespace (::detail::LexerState); a standard type named so is none.
 inference_case(global_qualified
   HEADER [=[
+#include <string>
 namespace detail {
 struct LexerState;
 }
 namespace pdf {
+class Label {
+ public:
+  explicit Label(::std::string* text) : text_(text) {}
+ private:
+  ::std::string* text_;
+};
 class Lexer {
  public:
   Lexer();
@@ -210,4 +217,5 @@ struct LexerState { int line; };
 pdf::Lexer::Lexer() : state(new detail::LexerState) {}
 pdf::Lexer::~Lexer() { delete state; }
 ]=]
-  WANTS "checked: pdf::Lexer: record detail::LexerState, defined in global_qualified/src/lexer.cpp, COPY DELETED, .*")
+  WANTS "checked: pdf::Lexer: record detail::LexerState, defined in global_qualified/src/lexer.cpp, COPY DELETED, .*"
+  FORBIDS ".*Label.*")
