@@ -219,3 +219,32 @@ pdf::Lexer::~Lexer() { delete state; }
 ]=]
   WANTS "checked: pdf::Lexer: record detail::LexerState, defined in global_qualified/src/lexer.cpp, COPY DELETED, .*"
   FORBIDS ".*Label.*")
+
+# Class templates whose pointers are to a template parameter: a scoped
+# pointer and a growable array, which own what they hold and hide no record.
+inference_case(template_parameters
+  HEADER [=[
+template <class T> class ScopedPtr {
+ public:
+  explicit ScopedPtr(T* p = 0) : ptr(p) {}
+  ~ScopedPtr() { delete ptr; }
+  T* operator->() const { return ptr; }
+ private:
+  ScopedPtr(const ScopedPtr&);
+  ScopedPtr& operator=(const ScopedPtr&);
+  T* ptr;
+};
+template <typename Item, int Grow = 8> class GooList {
+ public:
+  GooList() : items(0), count(0) {}
+  ~GooList() { delete[] items; }
+ private:
+  Item* items;
+  int count;
+};
+]=]
+  UNITS list.cpp [=[
+#include "template_parameters.h"
+int list_unit_instances() { ScopedPtr<int> p(new int(1)); GooList<long> l; return *p.operator->(); }
+]=]
+  FORBIDS ".*ScopedPtr.*" ".*GooList.*")
