@@ -3,7 +3,8 @@
 # row is an inference_case(): its id, its header, its units, and the lines
 # of classes.txt that it wants and forbids.
 
-# A record at namespace scope behind a raw pointer, copies deleted; beside
+# A record at namespace scope behind a raw pointer, copies deleted, no macro
+# marking its exports, which the report says how to name; beside
 # it, classes that hold one raw pointer and hide nothing: a link to a class
 # that the header defines, and a view of one that it defines further on.
 inference_case(raw_pointer
@@ -52,7 +53,7 @@ Document::~Document() { delete rec; }
 int Document::pages() const { return rec->pages; }
 }
 ]=]
-  WANTS "checked: pdf::Document: record pdf::DocumentRec, defined in raw_pointer/src/document.cpp, COPY DELETED, no export macro found"
+  WANTS "checked: pdf::Document: record pdf::DocumentRec, defined in raw_pointer/src/document.cpp, COPY DELETED, no export macro found \\(no word that ends in _EXPORT marks its header\\): EXPORT_MACRO names the one that does"
   FORBIDS ".*RectRef.*" ".*PageView.*")
 
 # Copies forbidden the C++98 way, declared private and never defined, by
