@@ -37,21 +37,6 @@ function(_handle_discover_converted text_var c pointer pointee defined_var var)
   endforeach()
 endfunction()
 
-# Sets `var` to the names of the template parameters `parameters`, as a
-# class template's head writes them ("class T, int N = 8").
-function(_handle_discover_parameter_names parameters var)
-  string(REGEX REPLACE "<[^<>]*>" "" parameters "${parameters}")
-  string(REPLACE "," ";" parameters "${parameters}")
-  set(names "")
-  foreach(parameter IN LISTS parameters)
-    string(REGEX REPLACE "=.*$" "" parameter "${parameter}")
-    if(parameter MATCHES "([A-Za-z_][A-Za-z0-9_]*)[ \t\r\n]*$")
-      list(APPEND names "${CMAKE_MATCH_1}")
-    endif()
-  endforeach()
-  set(${var} "${names}" PARENT_SCOPE)
-endfunction()
-
 # Sets `var` to the record of the class read as <c>, whose name is `class`,
 # as a client names it: `pointee` nested in the class where the class
 # declares a type of that name, else in the innermost scope around the class
@@ -160,14 +145,7 @@ function(handle_firewall_discover text_var all headers out)
       list(APPEND skipped "${class}|${file}:${line}: it cannot be read: line ${${all}_${i}_ERROR} of the headers' text")
       continue()
     endif()
-    # A template's parameters are no records: a pointer to one holds what
-    # its user gives it.
-    set(known "${defined}")
-    if(NOT ${all}_${i}_TEMPLATE STREQUAL "")
-      _handle_discover_parameter_names("${${all}_${i}_TEMPLATE}" parameters)
-      list(APPEND known ${parameters})
-    endif()
-    handle_pimpl_owning_pointers(${text_var} ${all}_${i} own DEFINED known)
+    handle_pimpl_owning_pointers(${text_var} ${all}_${i} own DEFINED defined)
     list(LENGTH own_NAMES count)
     set(inherited FALSE)
     if(count EQUAL 0)
