@@ -1,7 +1,8 @@
 # What the call on a whole library infers of its classes
-# (cmake/firewall/library/: discover.cmake, records.cmake), on a table of
-# tiny libraries (library_inference_cases.cmake): each case is a library of
-# its own, a header and its units, in one project configured once with
+# (cmake/firewall/library/: discover.cmake, records.cmake), on tables of
+# tiny libraries (library_inference_records.cmake, the classes and their
+# records; library_inference_copies.cmake, their copies): each case is a
+# library of its own, a header and its units, in one project configured once with
 # Ninja, each library checked by a call without CLASS. Its classes.txt must
 # hold each line that its row wants, and no line that its row forbids. The
 # project is only configured: what is inferred is all that configuring does.
@@ -42,7 +43,8 @@ function(inference_case id)
   set(ids "${ids}" PARENT_SCOPE)
 endfunction()
 
-include("${CMAKE_CURRENT_LIST_DIR}/library_inference_cases.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/library_inference_records.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/library_inference_copies.cmake")
 file(WRITE "${project}/CMakeLists.txt" "${lists}")
 execute_process(COMMAND ${CMAKE_COMMAND} -S "${project}" -B "${WORK_DIR}/build" -G Ninja
                         "-DCMAKE_MAKE_PROGRAM=${NINJA}" "-DCMAKE_CXX_COMPILER=${CXX}"

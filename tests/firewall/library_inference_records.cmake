@@ -1,7 +1,8 @@
-# The table of check_library_inference.cmake: tiny libraries written as
-# real ones write their classes, and what the call must find in each. Each
-# row is an inference_case(): its id, its header, its units, and the lines
-# of classes.txt that it wants and forbids.
+# A table of check_library_inference.cmake, the classes and records that
+# the call finds: tiny libraries written as real ones write their classes,
+# and what the call must find in each. Each row is an inference_case(): its
+# id, its header, its units, and the lines of classes.txt that it wants and
+# forbids.
 
 # A record at namespace scope behind a raw pointer, copies deleted, no macro
 # marking its exports, which the report says how to name; beside
@@ -55,60 +56,6 @@ int Document::pages() const { return rec->pages; }
 ]=]
   WANTS "checked: pdf::Document: record pdf::DocumentRec, defined in raw_pointer/src/document.cpp, COPY DELETED, no export macro found \\(no word that ends in _EXPORT marks its header\\): EXPORT_MACRO names the one that does"
   FORBIDS ".*RectRef.*" ".*PageView.*")
-
-# Copies forbidden the C++98 way, declared private and never defined, by
-# hand or by the library's macro: a client cannot copy, as where they are
-# deleted. A copy declared public and defined in the library is DEFINED.
-inference_case(private_copies
-  HEADER [=[
-#define DISABLE_COPY(Class) Class(const Class&); Class& operator=(const Class&)
-struct StreamRec;
-class Stream {
- public:
-  Stream();
-  ~Stream();
- private:
-  Stream(const Stream&);
-  Stream& operator=(const Stream&);
-  StreamRec* rec;
-};
-struct LexerRec;
-class Lexer {
-  DISABLE_COPY(Lexer);
- public:
-  Lexer();
-  ~Lexer();
- private:
-  LexerRec* rec;
-};
-struct ArrayRec;
-class Array {
- public:
-  Array();
-  Array(const Array& other);
-  Array& operator=(const Array& other);
-  ~Array();
- private:
-  ArrayRec* rec;
-};
-]=]
-  UNITS units.cpp [=[
-#include "private_copies.h"
-struct StreamRec { int pos; };
-struct LexerRec { int line; };
-struct ArrayRec { int size; };
-Stream::Stream() : rec(new StreamRec) {}
-Stream::~Stream() { delete rec; }
-Lexer::Lexer() : rec(new LexerRec) {}
-Lexer::~Lexer() { delete rec; }
-Array::Array() : rec(new ArrayRec) {}
-Array::Array(const Array& other) : rec(new ArrayRec(*other.rec)) {}
-Array& Array::operator=(const Array& other) { *rec = *other.rec; return *this; }
-Array::~Array() { delete rec; }
-]=]
-  WANTS "checked: Stream: record StreamRec, defined in private_copies/src/units.cpp, COPY DELETED, .*"
-        "checked: Lexer: record LexerRec, defined in private_copies/src/units.cpp, COPY DELETED, .*"
-        "checked: Array: record ArrayRec, defined in private_copies/src/units.cpp, COPY DEFINED, .*")
 
 # Records of one name in two namespaces, each in a private header of its
 # own, and a nested record of that name too: each class's record is the one
