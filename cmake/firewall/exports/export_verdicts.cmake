@@ -132,9 +132,12 @@ macro(handle_export_judge_expected)
     endif()
   endforeach()
   if(checked_whole)
-    set(tables "vtable" "typeinfo")
+    # A DLL's clients compare type information by its name, each module with
+    # a copy of its own (clang exports none, g++ its typeinfo), and import
+    # the vtable alone.
+    set(tables "vtable")
     if(NOT format STREQUAL "pe")
-      list(APPEND tables "typeinfo name")
+      list(APPEND tables "typeinfo" "typeinfo name")
     endif()
     foreach(symbol IN LISTS defined_ALL)
       if(kind_${symbol} STREQUAL "table" AND short_${symbol} STREQUAL "vtable" AND name_${symbol} MATCHES "^vtable for (.*)$")

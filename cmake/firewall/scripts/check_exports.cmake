@@ -10,8 +10,8 @@
 # declares). What any of those headers marks may be exported; what CLASS's
 # header marks of CLASS must be, and where CLASS is marked whole, every
 # member that the library defines, and, where the library defines CLASS's
-# vtable, its vtable, typeinfo and (ELF) typeinfo name, which a client's
-# dynamic_cast and catch need. A function of the record RECORD must not be
+# vtable, its vtable, and (ELF) its typeinfo and typeinfo name, which a
+# client's dynamic_cast and catch need. A function of the record RECORD must not be
 # exported, and an export may name the record only through a pointer, a
 # reference or a smart pointer. OBJECTS, the library's objects: those that
 # define a member of CLASS are this class's; the members of the headers'
