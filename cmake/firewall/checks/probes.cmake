@@ -140,7 +140,7 @@ function(handle_firewall_register_copies)
       set(claim copy_${operation}_defined)
       handle_firewall_test(copies NAME ${claim}
         COMMAND ${CMAKE_COMMAND} "-DTEST=${fw_prefix}.${claim}" "-DVERDICT=${fw_work}/probes/claims/${claim}.txt"
-                "-DOBJECT=${fw_work}/probes/copies.o" "-DNM=${fw_tool_nm}" "-DCXXFILT=${fw_tool_cxxfilt}"
+                "-DOBJECT=${fw_work}/probes/copies-${operation}.o" "-DNM=${fw_tool_nm}" "-DCXXFILT=${fw_tool_cxxfilt}"
                 "-DCLASS=${arg_CLASS}" "-DOPERATION=${operation}" -P "${fw_scripts}/check_copies.cmake")
       set_tests_properties(${fw_prefix}.${claim} PROPERTIES FIXTURES_REQUIRED ${fw_probes_fixture})
     endforeach()

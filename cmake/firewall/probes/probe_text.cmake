@@ -112,32 +112,40 @@ void destroy(destroyed* object) { object->~destroyed(); }
 endfunction()
 
 # Sets <var> to the unit whose object shows what a client's copy of <class>
-# calls (check_copies.cmake): a copy and an assignment where the class
-# allows them, and nothing where it does not, so that the unit compiles
-# either way and each operation is judged on its own.
-function(handle_probe_copies_unit class header var)
-  set(${var} "// What a client's copy of ${class} calls; written by the checks of
-// handle_add_firewall_tests().
+# calls for <operation>, construction or assignment (check_copies.cmake):
+# that operation where the class allows it, and nothing where it does not,
+# so that the unit compiles either way; a unit an operation, so that what
+# the compiler says of one judges nothing of the other.
+function(handle_probe_copies_unit class header operation var)
+  if(operation STREQUAL "construction")
+    set(trait is_copy_constructible)
+    set(signature "void copy(const ::${class}& from, void* to)")
+    set(operands "from, to")
+    set(declared "template <class C> static void run(const C& from, void* to) { ::new (to) C(from); }")
+    set(nothing "template <class C> static void run(const C&, void*) {}")
+  else()
+    set(trait is_copy_assignable)
+    set(signature "void assign(::${class}& to, const ::${class}& from)")
+    set(operands "to, from")
+    set(declared "template <class C> static void run(C& to, const C& from) { to = from; }")
+    set(nothing "template <class C> static void run(C&, const C&) {}")
+  endif()
+  set(${var} "// What a client's copy ${operation} of ${class} calls; written by the checks
+// of handle_add_firewall_tests().
 #include \"${header}\"
 #include <new>
 #include <type_traits>
 
 namespace handle_firewall_probe {
 template <bool allowed> struct copier {
-  template <class C> static void copy(const C&, void*) {}
-  template <class C> static void assign(C&, const C&) {}
+  ${nothing}
 };
 template <> struct copier<true> {
-  template <class C> static void copy(const C& from, void* to) { ::new (to) C(from); }
-  template <class C> static void assign(C& to, const C& from) { to = from; }
+  ${declared}
 };
-void copy(const ::${class}& from, void* to);
-void copy(const ::${class}& from, void* to) {
-  copier<std::is_copy_constructible< ::${class}>::value>::copy(from, to);
-}
-void assign(::${class}& to, const ::${class}& from);
-void assign(::${class}& to, const ::${class}& from) {
-  copier<std::is_copy_assignable< ::${class}>::value>::assign(to, from);
+${signature};
+${signature} {
+  copier<std::${trait}< ::${class}>::value>::run(${operands});
 }
 }  // namespace handle_firewall_probe
 " PARENT_SCOPE)

@@ -2,9 +2,11 @@
 # construction or assignment, which the library defines: the probes found
 # the copy allowed (VERDICT, the claim's verdict of run_probes.cmake), and
 # OBJECT, a client's copy compiled against the header alone, needs the
-# operation's symbol and does not define it. A copy that is implicit or
-# defaulted in the header copies the pointer, and is inline in every
-# client, or no call at all; one that is deleted does not compile.
+# operation's symbol and does not define it; where OBJECT is missing, the
+# compiler's output beside it (its name ending in .log) says why. A copy
+# that is implicit or defaulted in the header copies the pointer, and is
+# inline in every client, or no call at all; one that is deleted does not
+# compile.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
 handle_script_arguments(REQUIRED TEST VERDICT OBJECT NM CXXFILT CLASS OPERATION)
@@ -16,8 +18,14 @@ if(NOT verdict_PASSED)
   message(FATAL_ERROR "${verdict_SENTENCE}\n${verdict_DETAILS}")
 endif()
 if(NOT EXISTS "${OBJECT}")
-  message(FATAL_ERROR "${TEST}: a client's copy of ${CLASS} did not compile (${OBJECT}), so the header does not "
-                      "compile on its own")
+  # The probes compiled the header: what failed is the copy itself.
+  string(REGEX REPLACE "\\.[^./]*$" ".log" log "${OBJECT}")
+  set(said "")
+  if(EXISTS "${log}")
+    file(READ "${log}" said)
+  endif()
+  message(FATAL_ERROR "${TEST}: a client's copy ${OPERATION} of ${CLASS} does not compile (${OBJECT}); the "
+                      "compiler says:\n${said}")
 endif()
 
 # The symbols that the object needs, demangled: an import through a DLL's

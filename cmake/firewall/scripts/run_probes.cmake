@@ -8,7 +8,8 @@
 # CLAIMS, the test PREFIX.CLAIM, gets its verdict in
 # WORK_DIR/claims/CLAIM.txt, "pass", or "fail" and why, which check_claim.cmake
 # reads; with copy_construction_defined or copy_assignment_defined among
-# them, WORK_DIR/copies.o is the object that check_copies.cmake reads. CLASS,
+# them, WORK_DIR/copies-OPERATION.o (construction, assignment) is the object
+# that check_copies.cmake reads, and .log what the compiler said of it. CLASS,
 # RECORD and SOURCE are the call's; COMPILER_ID the compiler's
 # (CMAKE_CXX_COMPILER_ID); DELETE_WARNING the warning of a delete of an
 # incomplete type, where the compiler has one. WHOLE_VERDICTS, NM and
@@ -164,14 +165,19 @@ function(probe_class)
     endif()
   endforeach()
 
-  # The object of a client's copies, for check_copies.cmake.
-  if("copy_construction_defined" IN_LIST CLAIMS OR "copy_assignment_defined" IN_LIST CLAIMS)
-    handle_probe_copies_unit("${CLASS}" "${HEADER}" copies)
-    file(WRITE "${WORK_DIR}/copies.cpp" "${copies}")
-    handle_compile_command_as("${args}" "${WORK_DIR}/copies.cpp" "${WORK_DIR}/copies.o" COMPILE compile)
-    handle_run_compile("${compile}" "${BUILD_DIR}" run)
-    file(WRITE "${WORK_DIR}/copies.log" "${run_OUTPUT}")
-  endif()
+  # The object of a client's copy, an operation each, for check_copies.cmake:
+  # without warnings, which the user's flags may make errors, since what
+  # the object needs is the claim, and a warning of the copy is none.
+  foreach(operation construction assignment)
+    if("copy_${operation}_defined" IN_LIST CLAIMS)
+      set(copies "${WORK_DIR}/copies-${operation}")
+      handle_probe_copies_unit("${CLASS}" "${HEADER}" ${operation} unit_text)
+      file(WRITE "${copies}.cpp" "${unit_text}")
+      handle_compile_command_as("${args}" "${copies}.cpp" "${copies}.o" COMPILE compile)
+      handle_run_compile("${compile};-w" "${BUILD_DIR}" run)
+      file(WRITE "${copies}.log" "${run_OUTPUT}")
+    endif()
+  endforeach()
   write_verdicts()
   message(STATUS "the probe of ${CLASS}: ${WORK_DIR}/probe.cpp")
 
@@ -195,7 +201,7 @@ function(probe_class)
   foreach(operation construction assignment)
     if("copy_${operation}_defined" IN_LIST CLAIMS)
       judge_by(copy_${operation}_defined check_copies.cmake
-               "-DVERDICT=${WORK_DIR}/claims/copy_${operation}_defined.txt" "-DOBJECT=${WORK_DIR}/copies.o"
+               "-DVERDICT=${WORK_DIR}/claims/copy_${operation}_defined.txt" "-DOBJECT=${WORK_DIR}/copies-${operation}.o"
                "-DNM=${NM}" "-DCXXFILT=${CXXFILT}" "-DCLASS=${CLASS}" "-DOPERATION=${operation}")
     endif()
   endforeach()
