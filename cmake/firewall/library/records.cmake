@@ -117,6 +117,56 @@ function(handle_firewall_find_records records files out)
   endforeach()
 endfunction()
 
+# Sets `var` to what a copy of `class`, as a client names it, does, as
+# handle_firewall_copy_of() says it: the class read as <c> among <all>'s
+# records of the text in <text_var> (handle_read_all_records()'s), its bases
+# found among them, `pointer` its pointer's kind, `inherited` whether a base
+# holds it. But DELETED, with <var>_WHY saying why (empty otherwise), where
+# a copy would share a raw pointer that a destructor declared beside it
+# deletes, the class's own or, for an inherited pointer, its base's: every
+# copy would delete the record again, so the copies must not compile.
+function(handle_firewall_class_copy text_var all c class pointer inherited var)
+  set(bases "")
+  math(EXPR last "${${all}_COUNT} - 1")
+  foreach(base IN LISTS ${c}_BASE_NAMES)
+    handle_list_decode(base "${base}")
+    handle_name_without_arguments("${base}" base)
+    string(REGEX REPLACE "^.*::" "" base_name "${base}")
+    foreach(j RANGE 0 ${last})
+      if(${all}_${j}_BARE MATCHES "(^|::)${base}$")
+        set(${all}_${j}_NAME "${base_name}")
+        list(APPEND bases ${all}_${j})
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  handle_name_without_arguments("${class}" plain)
+  string(REGEX REPLACE "^.*::" "" name "${plain}")
+  handle_firewall_copy_of(${text_var} ${c} "${name}" "${pointer}" "${bases}" copy)
+  set(${var} "${copy}" PARENT_SCOPE)
+  set(${var}_WHY "" PARENT_SCOPE)
+  if(NOT copy STREQUAL "SHARED" OR NOT pointer STREQUAL "raw")
+    return()
+  endif()
+  set(${c}_NAME "${name}")
+  set(holders ${c})
+  if(inherited)
+    list(APPEND holders ${bases})
+  endif()
+  foreach(holder IN LISTS holders)
+    _handle_firewall_declared_destructor(${holder} "${${holder}_NAME}" declared)
+    if(declared)
+      set(whose "its")
+      if(NOT holder STREQUAL c)
+        set(whose "its base ${${holder}_NAME}'s")
+      endif()
+      set(${var} DELETED PARENT_SCOPE)
+      set(${var}_WHY "its copies are implicit and copy its raw pointer, which ${whose} declared destructor deletes: every copy would delete the record again, so its copies must not compile" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
 # Sets `var` to what a copy of the class read as <c> from the text in
 # <text_var> does, as COPY says it: DELETED where its copy constructor is
 # deleted, or private or protected, as C++98 forbids a copy, so that no
@@ -164,6 +214,18 @@ function(handle_firewall_copy_of text_var c name pointer bases var)
   else()
     set(${var} SHARED PARENT_SCOPE)
   endif()
+endfunction()
+
+# Sets `var` to TRUE where the class read as <c>, named `name`, declares a
+# destructor that is not defaulted, FALSE otherwise.
+function(_handle_firewall_declared_destructor c name var)
+  set(${var} FALSE PARENT_SCOPE)
+  foreach(kind names flags IN ZIP_LISTS ${c}_ITEM_KINDS ${c}_ITEM_NAMES ${c}_ITEM_FLAGS)
+    if(kind STREQUAL "function" AND names STREQUAL "~${name}" AND NOT flags MATCHES "(^|,)defaulted(,|$)")
+      set(${var} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
 endfunction()
 
 # Sets `var` to the export macro of the class `name` in the header file
