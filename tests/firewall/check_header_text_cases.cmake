@@ -69,6 +69,11 @@ hierarchy_case(casts-to-int "const int* d_func() const { return reinterpret_cast
                "they cast Base::d_ptr to const int\\*")
 hierarchy_case(casts-to-void "void* d_func() { return static_cast<void*>(d_ptr.get()); }"
                "they cast Base::d_ptr to void\\*")
+# The system's headers are left out of the text, which defines no standard
+# class: a standard class is never a record, complete or not.
+hierarchy_case(casts-to-standard-class
+  "const std::string& name() const { return *reinterpret_cast<const std::string*>(d_ptr.get()); }"
+  "they cast Base::d_ptr to const std::string\\*")
 hierarchy_case(arithmetic-after-cast
   "const char* d_func() const { return reinterpret_cast<const char*>(d_ptr.get()) + 4; }"
   "they do arithmetic on Base::d_ptr")

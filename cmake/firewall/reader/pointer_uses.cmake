@@ -27,6 +27,11 @@ function(handle_cast_keeps_incomplete text_var type var)
   if(name MATCHES "^(void|bool|char|wchar_t|char8_t|char16_t|char32_t|short|int|long|signed|unsigned|float|double|std::byte|(std::)?u?int[0-9]+_t|(std::)?u?intptr_t|(std::)?size_t)$")
     return()
   endif()
+  # A standard class is never a record, whether the text, which leaves the
+  # system's headers out, defines it or not.
+  if(name MATCHES "^std::")
+    return()
+  endif()
   handle_read_record(${text_var} "${name}" defined)
   if(NOT defined_FOUND)
     set(${var} TRUE PARENT_SCOPE)
