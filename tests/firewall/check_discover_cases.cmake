@@ -62,6 +62,20 @@ namespace inner { class Deep { std::unique_ptr<KTagPrivate> d; }; }
 }
 ]=] "ks::Tag=KTagPrivate;ks::Index=ks::IndexPrivate;ks::Url=ks::UrlPrivate;ks::Settings=ks::Settings::Private;ks::Twice=ks::Shadowed;ks::inner::Deep=KTagPrivate" "")
 
+# Records named with a partial qualification: its first name is looked up
+# from the class's scope outwards, a nested namespace or a class of it.
+discover_case(partly-qualified [=[
+#include <memory>
+namespace detail { struct Stray; }
+namespace geo {
+namespace detail { struct ProjectionState; }
+class Projection { std::unique_ptr<detail::ProjectionState> state_; };
+class Loose { std::unique_ptr<::detail::Stray> d; };
+namespace io { class Reader { detail::ProjectionState* d; }; }
+class Grid { struct Impl; std::unique_ptr<Grid::Impl> d; };
+}
+]=] "geo::Projection=geo::detail::ProjectionState;geo::Loose=detail::Stray;geo::io::Reader=geo::detail::ProjectionState;geo::Grid=geo::Grid::Impl" "")
+
 # A record that a C library declares by a typedef, at global scope.
 discover_case(typedef-handle [=[
 extern "C" { typedef struct engine_db engine_db; }

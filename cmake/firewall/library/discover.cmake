@@ -42,15 +42,26 @@ endfunction()
 # declares a type of that name, else in the innermost scope around the class
 # that declares it (a `class KFooPrivate;` ahead of the class's namespace is
 # the global one), else in the class's scope, where `unique_ptr<class
-# KFooPrivate>` declares it. The declarations are the caller's index_<name>
-# and declared_<name>. A `pointee` named from the global namespace
-# (::detail::Rec) is that one.
+# KFooPrivate>` declares it. A qualified `pointee` (detail::State) is looked
+# up from the class itself outwards, as it is written, and `::`-rooted one
+# is global. The declarations are the caller's index_<name> and
+# declared_<name>.
 function(_handle_discover_record_name c class pointee var)
   if(pointee MATCHES "^::")
-    string(SUBSTRING "${pointee}" 2 -1 global)
-    set(${var} "${global}" PARENT_SCOPE)
+    string(SUBSTRING "${pointee}" 2 -1 pointee)
+    set(${var} "${pointee}" PARENT_SCOPE)
     return()
   elseif(pointee MATCHES "::")
+    string(REGEX REPLACE "::.*$" "" first "${pointee}")
+    set(at "${class}")
+    while(NOT at STREQUAL "")
+      # The record itself, or the class that nests it (Widget::Impl).
+      if(DEFINED index_${at}::${pointee} OR DEFINED declared_${at}::${pointee} OR DEFINED index_${at}::${first})
+        set(${var} "${at}::${pointee}" PARENT_SCOPE)
+        return()
+      endif()
+      handle_name_scope("${at}" at)
+    endwhile()
     set(${var} "${pointee}" PARENT_SCOPE)
     return()
   endif()
