@@ -76,6 +76,20 @@ class Grid { struct Impl; std::unique_ptr<Grid::Impl> d; };
 }
 ]=] "geo::Projection=geo::detail::ProjectionState;geo::Loose=detail::Stray;geo::io::Reader=geo::detail::ProjectionState;geo::Grid=geo::Grid::Impl" "")
 
+# Records held const, as a copy-on-write value class shares an immutable
+# one: const inside the smart pointer's brackets, ahead of the name or
+# after it, and a pointer to const.
+discover_case(const-records [=[
+#include <memory>
+namespace geo {
+class Polygon { struct Impl; std::shared_ptr<const Impl> impl_; };
+class Ring { struct Impl; std::unique_ptr<const Impl> impl_; };
+class Arc { struct Impl; std::shared_ptr<Impl const> impl_; };
+class Span { class Data; const Data* d; };
+class Tile { class Data; Data const* const d; };
+}
+]=] "geo::Polygon=geo::Polygon::Impl;geo::Ring=geo::Ring::Impl;geo::Arc=geo::Arc::Impl;geo::Span=geo::Span::Data;geo::Tile=geo::Tile::Data" "")
+
 # A record that a C library declares by a typedef, at global scope.
 discover_case(typedef-handle [=[
 extern "C" { typedef struct engine_db engine_db; }

@@ -186,8 +186,14 @@ template <typename R, typename O, typename T, T O::*member> struct handle_firewa
     _handle_probe_assert("${test}" "sizeof(::${class}) == sizeof(Model)"
       "${where}: ${class} adds to its bases, which hold its record through ${${c}_OWNER}::${own}: ${adds}")
   else()
-    _handle_probe_assert("${test}" "std::is_same<Held, R*>::value || std::is_same<Held, std::unique_ptr<R> >::value || std::is_same<Held, std::shared_ptr<R> >::value"
-      "${where}: ${class}::${own} is no ${record}*, std::unique_ptr<${record}> or std::shared_ptr<${record}>")
+    # The record may be held const, as a copy-on-write class shares it.
+    set(held "")
+    foreach(r IN ITEMS "R" "const R")
+      list(APPEND held "std::is_same<Held, ${r}*>::value || std::is_same<Held, std::unique_ptr<${r}> >::value || std::is_same<Held, std::shared_ptr<${r}> >::value")
+    endforeach()
+    list(JOIN held " || " held)
+    _handle_probe_assert("${test}" "${held}"
+      "${where}: ${class}::${own} is no ${record}*, std::unique_ptr<${record}> or std::shared_ptr<${record}>, to a const ${record} or not")
     _handle_probe_assert("${test}" "sizeof(::${class}) == sizeof(Model)"
       "${where}: ${class} holds more than its bases and its pointer ${class}::${own}: ${adds}")
   endif()
