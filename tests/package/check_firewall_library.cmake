@@ -40,7 +40,7 @@ handle_build_project("${CMAKE_CURRENT_LIST_DIR}/firewall_library" "${build}"
 file(READ "${build}/checks/mixed_firewall/classes.txt" report)
 set(failures "")
 foreach(class Drain Glance Stamp Account ui::Widget Gadget shapes::Polygon shapes::Canvas scene::Node scene::Label
-              scene::Shape Cache<int> Cache<long> Document Gauge Tally)
+              scene::Shape Cache<int> Cache<long> Document Gauge Tally Ledger)
   string(REGEX REPLACE "([<>:])" "\\\\\\1" pattern "${class}")
   if(NOT report MATCHES "(^|\n)checked: ${pattern}: ")
     string(APPEND failures "\n  the report does not check ${class}:\n${report}")
@@ -48,8 +48,8 @@ foreach(class Drain Glance Stamp Account ui::Widget Gadget shapes::Polygon shape
 endforeach()
 string(REGEX MATCHALL "(^|\n)checked: " checked "${report}")
 list(LENGTH checked count)
-if(NOT count EQUAL 16)
-  string(APPEND failures "\n  the report checks ${count} classes, where the library holds 16:\n${report}")
+if(NOT count EQUAL 17)
+  string(APPEND failures "\n  the report checks ${count} classes, where the library holds 17:\n${report}")
 endif()
 
 # Every test, and the reason of each that must fail; abi_baseline, which
@@ -65,7 +65,7 @@ set(faults
   "firewall.Glance.layout.leading-fields|a test of the library that uses Glance only through its header fails with GlanceRecord laid out as leading-fields"
   "firewall.Glance.layout.reordered|a test of the library that uses Glance only through its header fails with GlanceRecord laid out as reordered"
   "firewall.Stamp.rebuilds|stamp_checks[^ ]*, a client's, is compiled again: it reads [^ ]*stamp_p.h"
-  "firewall.summary|13 of the library's 16 classes passed every check.*Drain: no_incomplete_delete.*Glance: header_text, layout.leading-fields, layout.reordered.*Stamp: rebuilds")
+  "firewall.summary|14 of the library's 17 classes passed every check.*Drain: no_incomplete_delete.*Glance: header_text, layout.leading-fields, layout.reordered.*Stamp: rebuilds")
 set(expected "")
 foreach(fault IN LISTS faults)
   # The test's name, up to the first "|"; its reason, a regular expression.

@@ -1,0 +1,10 @@
+#ifndef LEDGER_DATA_H
+#define LEDGER_DATA_H
+
+// Ledger's record, for the units that the library builds from src/.
+struct LedgerData {
+  int entries = 0;
+  long balance = 0;
+};
+
+#endif
