@@ -47,12 +47,24 @@ endfunction()
 
 # Sets `var` to the files where `target` may define its records: its units,
 # and those of the object libraries whose objects it takes
-# ($<TARGET_OBJECTS:...>), each absolute; the headers beside them and among
+# ($<TARGET_OBJECTS:...>, or linked with target_link_libraries()), each
+# absolute; the headers beside them and among
 # its sources, and those that they include from the targets' include folders
 # (a src/detail/ header that a unit includes as "detail/data.h"); but
 # `public`, the public headers.
 function(handle_firewall_library_files target public var)
   set(queue ${target})
+  # The object libraries that it links: CMake links their objects into it.
+  get_target_property(linked ${target} LINK_LIBRARIES)
+  foreach(library IN LISTS linked)
+    string(REGEX REPLACE "::@.*$" "" library "${library}")
+    if(TARGET "${library}")
+      get_target_property(type "${library}" TYPE)
+      if(type STREQUAL "OBJECT_LIBRARY")
+        list(APPEND queue "${library}")
+      endif()
+    endif()
+  endforeach()
   set(seen "")
   set(files "")
   while(queue)
