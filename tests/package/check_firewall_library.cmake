@@ -4,7 +4,7 @@
 # without CLASS, against an install of the FirewallChecks component alone,
 # static or shared as this build is. The call must find every class that the
 # library's headers hold, and no other; the library's own tests, its
-# clients, must pass; and exactly the three classes' checks that name their
+# clients, must pass, and prove every class; and exactly the three classes' checks that name their
 # faults must fail, each for its reason, with the summary, which names them.
 # usage: run by handle_add_build_test [-DWINEPATH=FOLDERS]
 cmake_minimum_required(VERSION 3.25)
@@ -40,7 +40,7 @@ handle_build_project("${CMAKE_CURRENT_LIST_DIR}/firewall_library" "${build}"
 file(READ "${build}/checks/mixed_firewall/classes.txt" report)
 set(failures "")
 foreach(class Drain Glance Stamp Account ui::Widget Gadget shapes::Polygon shapes::Canvas scene::Node scene::Label
-              scene::Shape Cache<int> Cache<long> Document Gauge Tally Ledger)
+              scene::Shape Cache<int> Cache<long> Document Gauge Tally books::Ledger)
   string(REGEX REPLACE "([<>:])" "\\\\\\1" pattern "${class}")
   if(NOT report MATCHES "(^|\n)checked: ${pattern}: ")
     string(APPEND failures "\n  the report does not check ${class}:\n${report}")
@@ -88,6 +88,20 @@ endforeach()
 foreach(name IN LISTS failed)
   if(NOT name IN_LIST expected)
     string(APPEND failures "\n  ${name} fails, where nothing is wrong with its class")
+  endif()
+endforeach()
+# Every class is used by a test of the library, so none is left unproved,
+# which CTest reports as skipped.
+# The names' escapes (Cache&lt;int&gt;) hold ";", which a list would split.
+string(ASCII 31 unit)
+string(REPLACE ";" "${unit}" listed "${xml}")
+string(REGEX MATCHALL "<testcase name=\"[^\"]*\"[^>]*status=\"[^\"]*\"" cases "${listed}")
+foreach(case IN LISTS cases)
+  if(NOT case MATCHES "status=\"(run|fail)\"$")
+    string(REPLACE "${unit}" ";" case "${case}")
+    string(REGEX REPLACE "^<testcase name=\"([^\"]*)\".*$" "\\1" name "${case}")
+    handle_junit_output("${xml}" "${name}" said)
+    string(APPEND failures "\n  ${name} is skipped, where a test of the library uses its class:\n${said}")
   endif()
 endforeach()
 if(failures)

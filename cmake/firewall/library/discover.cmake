@@ -92,11 +92,13 @@ endfunction()
 # its record, and sets in the caller's scope:
 #   <out>_CLASSES  each, as a client names it (its namespaces, without the
 #                  inline ones), in the order of the text
-#   <out>_RECORD_<I>, <out>_HEADER_<I>, <out>_POINTER_<I> (raw, unique,
-#                  shared), <out>_INHERITED_<I>, <out>_INDEX_<I>  for the
-#                  I-th of them: its record, as a client names it, its
-#                  header, its pointer's kind, whether it inherits it, and
-#                  the index of its definition among <all>'s
+#   <out>_RECORD_<I>, <out>_SYMBOL_<I>, <out>_HEADER_<I>, <out>_POINTER_<I>
+#                  (raw, unique, shared), <out>_INHERITED_<I>,
+#                  <out>_INDEX_<I>  for the I-th of them: its record, as a
+#                  client names it, its name as its symbols name it (with
+#                  its inline namespaces), its header, its pointer's kind,
+#                  whether it inherits it, and the index of its definition
+#                  among <all>'s
 #   <out>_SKIPPED  "CLASS|why" for each class that looks like one but cannot
 #                  be checked
 # where <all> is handle_read_all_records()'s prefix for the text.
@@ -239,7 +241,12 @@ function(handle_firewall_discover text_var all headers out)
       if(NOT instance STREQUAL class)
         string(REPLACE "${class}::" "${instance}::" named "${record}")
       endif()
+      # As a symbol names it: the inline namespaces in (geo::v1::Index).
+      string(REGEX REPLACE "^::" "" path "${${all}_${i}_PATH}")
+      string(LENGTH "${class}" length)
+      string(SUBSTRING "${instance}" ${length} -1 arguments)
       list(APPEND classes "${instance}")
+      set(${out}_SYMBOL_${n} "${path}${arguments}" PARENT_SCOPE)
       set(${out}_RECORD_${n} "${named}" PARENT_SCOPE)
       set(${out}_HEADER_${n} "${file}" PARENT_SCOPE)
       set(${out}_POINTER_${n} "${kind}" PARENT_SCOPE)

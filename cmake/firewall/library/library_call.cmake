@@ -11,8 +11,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/discover.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/records.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/register.cmake")
 
-# Sets, in the caller's scope, lib_<N>_CLASS, _RECORD, _HEADER, _SOURCE,
-# _COPY, _MACRO and lib_CLASSES (their indices), for each class of TARGET
+# Sets, in the caller's scope, lib_<N>_CLASS, _RECORD, _SYMBOL (the class as
+# its symbols name it), _HEADER, _SOURCE, _COPY, _MACRO and lib_CLASSES (their indices), for each class of TARGET
 # that can be checked, and lib_REPORT, the report's lines: each class and
 # what was inferred of it, each that cannot be checked and why, each left out.
 macro(_handle_firewall_library_classes)
@@ -49,6 +49,7 @@ macro(_handle_firewall_library_classes)
     set(_hfl_c _hfl_all_${_hfl_found_INDEX_${_hfl_i}})
     set(_hfl_pointer "${_hfl_found_POINTER_${_hfl_i}}")
     set(_hfl_inherited "${_hfl_found_INHERITED_${_hfl_i}}")
+    set(_hfl_index ${_hfl_i})
     math(EXPR _hfl_i "${_hfl_i} + 1")
     if(_hfl_class IN_LIST arg_EXCLUDE_CLASSES)
       list(FIND arg_EXCLUDE_CLASSES "${_hfl_class}" _hfl_at)
@@ -76,6 +77,7 @@ macro(_handle_firewall_library_classes)
     endif()
     set(lib_${_hfl_n}_CLASS "${_hfl_class}")
     set(lib_${_hfl_n}_RECORD "${_hfl_record}")
+    set(lib_${_hfl_n}_SYMBOL "${_hfl_found_SYMBOL_${_hfl_index}}")
     set(lib_${_hfl_n}_HEADER "${_hfl_header}")
     set(lib_${_hfl_n}_SOURCE "${_hfl_source_file}")
     set(lib_${_hfl_n}_COPY "${_hfl_copy}")

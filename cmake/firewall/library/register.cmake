@@ -44,8 +44,8 @@ endfunction()
 # Registers, in the scope of handle_firewall_library_call(), each class's
 # tests and the tests that they need, for the classes lib_CLASSES, and
 # writes FW_WORK/classes.cmake, which the fixtures read: for each class N,
-# CLASS_N, RECORD_N, HEADER_N, SOURCE_N, COPY_N, EXPORT_MACRO_N, PREFIX_N
-# (its tests' prefix), WORK_N (its folder), CLAIMS_N and CHECKS_N (the checks
+# CLASS_N, RECORD_N, HEADER_N, SOURCE_N, COPY_N, EXPORT_MACRO_N, SYMBOL_N
+# (the class as its symbols name it), PREFIX_N (its tests' prefix), WORK_N (its folder), CLAIMS_N and CHECKS_N (the checks
 # that are not switched off).
 function(handle_firewall_register_library)
   set(library_prefix "${fw_prefix}")
@@ -125,6 +125,7 @@ function(handle_firewall_register_library)
     foreach(v CLASS RECORD HEADER SOURCE COPY EXPORT_MACRO)
       string(APPEND text "set(${v}_${n} [==[${arg_${v}}]==])\n")
     endforeach()
+    string(APPEND text "set(SYMBOL_${n} [==[${lib_${n}_SYMBOL}]==])\n")
     string(APPEND text "set(PREFIX_${n} [==[${fw_prefix}]==])\nset(WORK_${n} [==[${fw_work}]==])\n"
                        "set(CLAIMS_${n} [==[${claims}]==])\nset(CHECKS_${n} [==[${enabled}]==])\n")
   endforeach()

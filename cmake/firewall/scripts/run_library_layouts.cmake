@@ -72,12 +72,12 @@ if(runs_COUNT GREATER 0)
   endforeach()
   handle_client_needs("${programs}" "${links}" "${BUILD_DIR}" "${TYPE}" "${FORMAT}" "${NM}" "${OBJDUMP}" "${CXXFILT}"
                       "${WORK_DIR}" needs)
-  # A function of a class is named by its class's name, with or without its
-  # template arguments.
+  # A function of a class is named by its class's name as its symbols name
+  # it, its inline namespaces in, with or without its template arguments.
   foreach(n IN LISTS checked)
-    handle_name_without_arguments("${CLASS_${n}}" plain)
+    handle_name_without_arguments("${SYMBOL_${n}}" plain)
     handle_regex_escape(plain "${plain}")
-    handle_regex_escape(full "${CLASS_${n}}")
+    handle_regex_escape(full "${SYMBOL_${n}}")
     set(named_${n} "(^|\n|[^A-Za-z0-9_:])(${full}|${plain})(<[^\n]*>)?::")
   endforeach()
   set(k 0)

@@ -5,7 +5,12 @@
 
 #include "mixed_export.h"
 
+namespace books {
+namespace detail {
 struct LedgerData;
+}
+// The books of this version, which a client names without it.
+inline namespace v1 {
 
 // Sums of money entered one at a time, kept in a record that a private
 // header of another folder than its unit's defines (src/detail/).
@@ -23,7 +28,10 @@ class MIXED_EXPORT Ledger {
   int entries() const;
 
  private:
-  std::unique_ptr<LedgerData> d;
+  std::unique_ptr<detail::LedgerData> d;
 };
+
+}  // namespace v1
+}  // namespace books
 
 #endif

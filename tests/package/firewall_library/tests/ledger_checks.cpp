@@ -5,7 +5,7 @@
 // Exits 0 when the balance and the count of entries come back as entered;
 // names a wrong one.
 int main() {
-  Ledger ledger;
+  books::Ledger ledger;
   ledger.enter(1250);
   ledger.enter(-300);
   int wrong = 0;

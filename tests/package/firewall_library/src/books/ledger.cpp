@@ -2,7 +2,10 @@
 
 #include "detail/ledger_data.h"
 
-Ledger::Ledger() : d(new LedgerData) {}
+namespace books {
+inline namespace v1 {
+
+Ledger::Ledger() : d(new detail::LedgerData) {}
 
 Ledger::~Ledger() = default;
 
@@ -14,3 +17,6 @@ void Ledger::enter(long cents) {
 long Ledger::balance() const { return d->balance; }
 
 int Ledger::entries() const { return d->entries; }
+
+}  // namespace v1
+}  // namespace books
