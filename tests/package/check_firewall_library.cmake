@@ -65,7 +65,7 @@ set(faults
   "firewall.Glance.layout.leading-fields|a test of the library that uses Glance only through its header fails with GlanceRecord laid out as leading-fields"
   "firewall.Glance.layout.reordered|a test of the library that uses Glance only through its header fails with GlanceRecord laid out as reordered"
   "firewall.Stamp.rebuilds|stamp_checks[^ ]*, a client's, is compiled again: it reads [^ ]*stamp_p.h"
-  "firewall.summary|14 of the library's 17 classes passed every check.*Drain: no_incomplete_delete.*Glance: header_text, layout.leading-fields, layout.reordered.*Stamp: rebuilds")
+  "firewall.summary|14 of the library's 17 classes passed every check.*Drain: failed no_incomplete_delete.*Glance: failed header_text, layout.leading-fields, layout.reordered.*Stamp: failed rebuilds")
 set(expected "")
 foreach(fault IN LISTS faults)
   # The test's name, up to the first "|"; its reason, a regular expression.

@@ -2,7 +2,9 @@
 # (library/register.cmake) with each verdict of its checks that are on, as
 # the tests that judge every class wrote them. Fails, naming them, where a
 # class failed one; a class with a check that nothing could prove is
-# counted apart. REPORT is the report of what the call found.
+# counted apart. Each class that did not pass every check has a line of its
+# own, after the count: the classes that failed, then those with checks
+# unproved. REPORT is the report of what the call found.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
 handle_script_arguments(REQUIRED CLASSES REPORT)
@@ -38,22 +40,32 @@ foreach(n IN LISTS classes)
       list(APPEND fails "${check}")
     endif()
   endforeach()
+  # A line a class that did not pass every check: what failed, then what
+  # nothing could prove.
+  set(said "")
   if(fails)
     list(JOIN fails ", " fails)
-    string(APPEND failed "\n  ${CLASS_${n}}: ${fails}")
-  elseif(open)
+    list(APPEND said "failed ${fails}")
+  endif()
+  if(open)
     list(JOIN open ", " open)
-    string(APPEND unproved "\n  ${CLASS_${n}}: ${open} unproved")
+    list(APPEND said "unproved ${open}")
+  endif()
+  if(fails)
+    list(JOIN said "; " said)
+    string(APPEND failed "\n  ${CLASS_${n}}: ${said}")
+  elseif(open)
+    string(APPEND unproved "\n  ${CLASS_${n}}: ${said}")
   else()
     math(EXPR passed "${passed} + 1")
   endif()
 endforeach()
 list(LENGTH classes count)
 set(summary "${passed} of the library's ${count} classes passed every check (what the call found: ${REPORT})")
-if(unproved)
-  string(APPEND summary "; passed what could be proved:${unproved}")
+if(failed OR unproved)
+  string(APPEND summary ":${failed}${unproved}")
 endif()
 if(failed)
-  message(FATAL_ERROR "${summary}; failed:${failed}")
+  message(FATAL_ERROR "${summary}")
 endif()
 message(STATUS "${summary}")
