@@ -34,3 +34,14 @@ function(handle_junit_failed xml var)
   list(TRANSFORM failed REPLACE "^<testcase name=\"([^\"]*)\".*$" "\\1")
   set(${var} "${failed}" PARENT_SCOPE)
 endfunction()
+
+# Sets `var` to what the report `xml` says of the test `name`: "run" (it
+# ran and passed), "fail", "notrun" (skipped, or a fixture that it needs
+# failed), "disabled", or "" where the report does not hold the test.
+function(handle_junit_status xml name var)
+  handle_regex_escape(name_regex "${name}")
+  set(${var} "" PARENT_SCOPE)
+  if(xml MATCHES "<testcase name=\"${name_regex}\"[^>]* status=\"([a-z]*)\"")
+    set(${var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  endif()
+endfunction()
