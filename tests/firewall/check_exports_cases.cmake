@@ -71,10 +71,11 @@ endfunction()
 # from its .cpp files with FLAGS, linked with LINK; HEADERS, its public
 # headers, the checked class's first. The check of CLASS, whose record is
 # RECORD, must pass where FAILS is not given, and else fail with a message
-# that matches FAILS. A case runs where FORMATS (elf, by default) holds the
+# that matches FAILS, and that does not match NEVER where it is given (what
+# another class's check judges). A case runs where FORMATS (elf, by default) holds the
 # FORMAT of this run.
 function(exports_case id)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "CLASS;RECORD;FAILS" "HEADERS;FLAGS;LINK;FILES;FORMATS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "CLASS;RECORD;FAILS;NEVER" "HEADERS;FLAGS;LINK;FILES;FORMATS")
   if(NOT arg_FORMATS)
     set(arg_FORMATS elf)
   endif()
@@ -125,6 +126,8 @@ function(exports_case id)
     set(failure "passed, but must fail with '${arg_FAILS}':\n${out}")
   elseif(DEFINED arg_FAILS AND NOT said MATCHES "${arg_FAILS}")
     set(failure "failed, but without '${arg_FAILS}':\n${err}")
+  elseif(DEFINED arg_NEVER AND said MATCHES "${arg_NEVER}")
+    set(failure "failed, but says '${CMAKE_MATCH_0}', which is not its class's:\n${err}")
   endif()
   if(failure)
     set_property(GLOBAL APPEND_STRING PROPERTY failures "\n${id}: ${failure}")

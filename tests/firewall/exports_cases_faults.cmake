@@ -114,3 +114,13 @@ int Scale::weigh(Body body) { return body.grams; }
 ]])
 exports_case(record-by-value CLASS Scale RECORD Body HEADERS w.h FLAGS -fvisibility=hidden FILES w.h header w.cpp unit
              FAILS "it exports Scale::weigh\\(Body\\), which takes or gives the record Body itself, not through a pointer")
+
+# The record nested in a class template of a namespace, whose instances are
+# exported explicitly, undeclared NO_EXPORT: the record's functions take the
+# instance's visibility. Each instance is judged by its own symbols:
+# Grid<int>'s check names its own record's functions, none of Grid<double>'s.
+string(REPLACE "struct W_NO_EXPORT Impl;" "struct Impl;" header "${grid_header}")
+exports_case(template-nested-record-exported CLASS geo::Grid<int> RECORD geo::Grid<int>::Impl HEADERS w.h
+             FLAGS -fvisibility=hidden FILES w.h header w.cpp grid_unit
+             NEVER "it exports geo::Grid<double>[^ ]*"
+             FAILS "it exports geo::Grid<int>::Impl::[A-Za-z]+\\([a-z]*\\)( const)?, a function of the record geo::Grid<int>::Impl, which shows the record's layout to its clients: declare the record with W_NO_EXPORT \\(struct W_NO_EXPORT Impl;, at [^ ]*/w.h:10\\)")

@@ -85,6 +85,43 @@ function(handle_export_name symbol kind_var scope_var name_var)
   set(${name_var} "${name}" PARENT_SCOPE)
 endfunction()
 
+# Sets `var` to the template arguments, without spaces, of the first
+# instance of the class template `name` (its last name: Grid) that the
+# demangled `symbol` names (`int` of ns::Grid<int>::Impl::at(int) const), or
+# "" where it names none; so that the check of one instance tells its own
+# symbols from another's, which share its name without arguments.
+function(handle_export_instance symbol name var)
+  string(REGEX REPLACE "^.*::" "" name "${name}")
+  set(${var} "" PARENT_SCOPE)
+  string(REGEX MATCH "(^|[^A-Za-z0-9_])${name}<" head "${symbol}")
+  if(head STREQUAL "")
+    return()
+  endif()
+  string(FIND "${symbol}" "${head}" at)
+  string(LENGTH "${head}" length)
+  math(EXPR at "${at} + ${length}")
+  string(SUBSTRING "${symbol}" ${at} -1 rest)
+  # Up to the bracket that closes the list, counting those nested in it.
+  set(depth 1)
+  set(arguments "")
+  string(LENGTH "${rest}" length)
+  set(i 0)
+  while(i LESS length AND depth GREATER 0)
+    string(SUBSTRING "${rest}" ${i} 1 c)
+    if(c STREQUAL "<")
+      math(EXPR depth "${depth} + 1")
+    elseif(c STREQUAL ">")
+      math(EXPR depth "${depth} - 1")
+    endif()
+    if(depth GREATER 0)
+      string(APPEND arguments "${c}")
+    endif()
+    math(EXPR i "${i} + 1")
+  endwhile()
+  string(REPLACE " " "" arguments "${arguments}")
+  set(${var} "${arguments}" PARENT_SCOPE)
+endfunction()
+
 # Sets `var` to TRUE where the scope `scope` (ns::Widget::Impl) is the class
 # `class` (Widget::Impl, ::ns::Widget::Impl) or one nested in it, as a client
 # names it: its last names are the class's, or, from "::", all of them.

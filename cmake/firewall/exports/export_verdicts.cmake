@@ -1,6 +1,8 @@
 # The verdicts of check_exports.cmake, in its scope, on what it read of the
 # library's exports (exported, defined_ALL, each symbol's name_, scope_,
-# kind_, short_, mark_ and judged_) and of the headers' marks (all_*,
+# kind_, short_, mark_, judged_ and instance_, with `instance`, the checked
+# instance's template arguments, and `record_scope`, the record's name
+# without them) and of the headers' marks (all_*,
 # expected, checked, checked_whole, checked_where): each appends a sentence
 # to `failures` for each fault that it finds. include() it.
 include_guard(GLOBAL)
@@ -24,6 +26,11 @@ macro(handle_export_judge_exported)
       continue()
     endif()
     set(name "${name_${symbol}}")
+    if(NOT instance STREQUAL "" AND NOT "${instance_${symbol}}" STREQUAL ""
+       AND NOT instance_${symbol} STREQUAL instance)
+      message(STATUS "left to the check of ${checked}<${instance_${symbol}}>: ${name}")
+      continue()
+    endif()
     foreach(j IN LISTS mark_${symbol})
       set(exported_${j} TRUE)
     endforeach()
@@ -36,7 +43,7 @@ macro(handle_export_judge_exported)
     endif()
     list(APPEND seen "${name}")
     set(scope "${scope_${symbol}}")
-    handle_export_in_class("${scope}" "${RECORD}" of_record)
+    handle_export_in_class("${scope}" "${record_scope}" of_record)
     handle_export_in_class("${scope}" "${checked}" own)
     # The class, of those that the headers define, that it belongs to.
     set(owner "")
@@ -51,8 +58,11 @@ macro(handle_export_judge_exported)
     if(of_record)
       set(advice "build the library with hidden visibility (CXX_VISIBILITY_PRESET hidden)")
       foreach(type where IN ZIP_LISTS all_types all_type_where)
-        handle_export_in_class("${type}" "${RECORD}" declared)
-        if(declared)
+        # The headers' marks name a nested type by its classes alone
+        # (Grid::Impl), the record by its namespaces too.
+        handle_export_in_class("${type}" "${record_scope}" declared)
+        handle_regex_escape(type_regex "${type}")
+        if(declared OR record_scope MATCHES "(^|::)${type_regex}$")
           string(REGEX REPLACE "^.*::" "" short "${type}")
           string(CONCAT advice "declare the record with ${no_export} (struct ${no_export} ${short};, at ${where}), "
                         "the macro that generate_export_header defines beside ${MACRO}: a record nested in an exported "

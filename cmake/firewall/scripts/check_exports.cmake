@@ -49,6 +49,10 @@ list(GET PREPROCESSED 0 first)
 file(READ "${first}" first_text)
 handle_cpp_compact(first_text first_unit)
 if(NOT MODE STREQUAL "index")
+  set(instance "")
+  if(CLASS MATCHES "<(.*)>$")
+    string(REPLACE " " "" instance "${CMAKE_MATCH_1}")
+  endif()
   handle_defined_name(first_unit_TEXT "${CLASS}" CLASS)
 endif()
 
@@ -105,10 +109,32 @@ list(REMOVE_DUPLICATES symbols)
 set(standard_symbol "^_Z((T[ISV]|GVZ?|Z)?N?K?(St|Sa|Sb|Ss|Si|So|Sd|9__gnu_cxx)|nw|na|dl|da)")
 list(FILTER symbols EXCLUDE REGEX "${standard_symbol}")
 handle_export_demangle("${CXXFILT}" "${WORK_DIR}" name ${symbols})
+set(instance_seen FALSE)
 foreach(symbol IN LISTS symbols)
   handle_export_name("${name_${symbol}}" kind_${symbol} scope_${symbol} short_${symbol} ${all_inline})
   handle_export_mark_of("${scope_${symbol}}" "${short_${symbol}}" mark_${symbol})
+  if(NOT instance STREQUAL "")
+    handle_export_instance("${name_${symbol}}" "${checked}" instance_${symbol})
+    if(instance_${symbol} STREQUAL instance)
+      set(instance_seen TRUE)
+    endif()
+  endif()
 endforeach()
+# An instance of a class template is judged by its own symbols: those of
+# the template's other instances, which share its name without arguments,
+# are theirs. Where no symbol spells its arguments as the client does
+# (Grid<unsigned>, Grid<unsigned int>), every instance's are judged.
+if(NOT instance STREQUAL "" AND NOT instance_seen)
+  message(STATUS "no symbol names ${checked}<${instance}> as it is written: the symbols of every instance of "
+                 "${checked} are judged")
+  set(instance "")
+endif()
+# The record as the symbols' scopes name it, without template arguments.
+handle_export_name("${RECORD}" record_kind record_scope record_name)
+if(NOT record_scope STREQUAL "")
+  string(APPEND record_scope "::")
+endif()
+string(APPEND record_scope "${record_name}")
 # The objects that define a member of CLASS, and what they define.
 list(LENGTH OBJECTS count)
 math(EXPR last "${count} - 1")
