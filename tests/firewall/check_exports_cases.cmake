@@ -3,7 +3,8 @@
 # tiny shared libraries, each built with CXX from its header, its units and
 # an export header written as generate_export_header writes one: the forms
 # of classes and of libraries that real ones write must pass
-# (exports_cases_forms.cmake, exports_cases_libraries.cmake), and each fault
+# (exports_cases_forms.cmake, exports_cases_templates.cmake,
+# exports_cases_libraries.cmake), and each fault
 # must fail with its sentence (exports_cases_faults.cmake). Each case's
 # headers are read as a client compiles them, through the preprocessor.
 #
@@ -137,6 +138,7 @@ function(exports_case id)
 endfunction()
 
 include("${CMAKE_CURRENT_LIST_DIR}/exports_cases_forms.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/exports_cases_templates.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/exports_cases_libraries.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/exports_cases_faults.cmake")
 get_property(failures GLOBAL PROPERTY failures)

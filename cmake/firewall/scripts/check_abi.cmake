@@ -72,10 +72,12 @@ if(paths)
 endif()
 file(MAKE_DIRECTORY "${WORK_DIR}")
 # A stand-in may export an instance of a standard template that the library
-# inlines, as another layout of a record changes what the compiler inlines:
-# an added std:: function of a stand-in is no change of the interface.
+# inlines, or inline one that the library exports, as another layout of a
+# record changes what the compiler inlines: a std:: function that a stand-in
+# adds or lacks is no change of the interface.
 set(standin_rules "${WORK_DIR}/standin.suppr")
-file(WRITE "${standin_rules}" "[suppress_function]\n  change_kind = added-function\n  name_regexp = ^std::\n")
+file(WRITE "${standin_rules}" "[suppress_function]\n  change_kind = added-function\n  name_regexp = ^std::\n"
+                              "[suppress_function]\n  change_kind = deleted-function\n  name_regexp = ^std::\n")
 set(failures "")
 set(k 0)
 foreach(library IN LISTS LIBRARIES)
