@@ -41,7 +41,9 @@ says why.
   class at once: ``<name>.probes``, ``<name>.layout.<layout>`` (one stand-in
   of the library, every record laid out otherwise, for each layout),
   ``<name>.rebuilds`` and ``<name>.exports``; then ``<name>.summary``, how
-  many classes passed every check. Configuring prints, and writes to
+  many classes passed every check, which fails where one failed a check, or
+  where a class that cannot be checked is not left out (since 1.5.0).
+  Configuring prints, and writes to
   ``classes.txt`` in the call's folder of the build tree, each class found,
   what it inferred of it (its record, where the library defines it, its
   copies, its export macro), each that cannot be checked and why, and each
@@ -58,7 +60,8 @@ says why.
     names the classes whose records fail them, found by halving. A class
     that none of them uses is reported unproved, a test not run.
   ``EXCLUDE <class> <reason>...``
-    Leaves each class out, with its reason, which the report shows.
+    Leaves each class out, with its reason, which the report shows: one
+    that cannot be checked among them.
   ``DISABLE_FOR <class> <check> <reason>...``
     Switches a check off for one class, as ``DISABLE`` does for all.
   ``EXPORT_MACRO``, ``DISABLE``, ``BASELINE``

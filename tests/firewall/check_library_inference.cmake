@@ -16,10 +16,11 @@ set(lists "cmake_minimum_required(VERSION 3.25)\nproject(Inference LANGUAGES CXX
 set(ids "")
 
 # Adds the case `id`: the header text HEADER (include/<id>.h), the units
-# UNIT name text ... (src/), and the lines of classes.txt, each a regular
-# expression, that it WANTS and that it FORBIDS.
+# UNIT name text ... (src/), the lines of classes.txt, each a regular
+# expression, that it WANTS and that it FORBIDS, and the classes that the
+# call leaves out, EXCLUDE class "why" ... (no ; in them).
 function(inference_case id)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADER" "UNITS;WANTS;FORBIDS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADER" "UNITS;WANTS;FORBIDS;EXCLUDE")
   file(WRITE "${project}/${id}/include/${id}.h" "${arg_HEADER}")
   set(units "")
   list(LENGTH arg_UNITS count)
@@ -35,7 +36,12 @@ function(inference_case id)
   endforeach()
   string(APPEND lists "add_library(${id} ${units})\n"
                       "target_include_directories(${id} PUBLIC ${id}/include PRIVATE ${id}/src)\n"
-                      "handle_add_firewall_tests(TARGET ${id} HEADERS ${id}/include PREFIX ${id})\n")
+                      "handle_add_firewall_tests(TARGET ${id} HEADERS ${id}/include PREFIX ${id}")
+  if(arg_EXCLUDE)
+    list(JOIN arg_EXCLUDE "\" \"" excluded)
+    string(APPEND lists " EXCLUDE \"${excluded}\"")
+  endif()
+  string(APPEND lists ")\n")
   set(lists "${lists}" PARENT_SCOPE)
   set(wants_${id} "${arg_WANTS}" PARENT_SCOPE)
   set(forbids_${id} "${arg_FORBIDS}" PARENT_SCOPE)

@@ -85,9 +85,13 @@ claim_case(script_error
 # The summary of classes whose verdicts are given, "CLASS|CHECK=KIND,..."
 # (KIND pass, fail or unproved; CHECK a claim of the probes, layout.NAME,
 # rebuilds or exports): it must exit with `status`, and print `lines`, the
-# lines that follow its count, in order, joined with "|".
+# lines that follow its count, in order, joined with "|". REPORT, where
+# given, is the report of what the call found, its lines joined with "|".
 function(summary_case id classes status lines)
+  cmake_parse_arguments(PARSE_ARGV 4 arg "" "REPORT" "")
   set(dir "${WORK_DIR}/${id}")
+  string(REPLACE "|" "\n" report "${arg_REPORT}")
+  file(WRITE "${dir}/classes.txt" "${report}\n")
   include("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../../cmake/firewall/probes/verdict.cmake")
   set(text "set(classes \"\")\n")
   set(n 0)
@@ -119,7 +123,7 @@ function(summary_case id classes status lines)
     math(EXPR n "${n} + 1")
   endforeach()
   file(WRITE "${dir}/classes.cmake" "${text}")
-  run_script(check_library_summary.cmake ${status} "-DCLASSES=${dir}/classes.cmake" -DREPORT=classes.txt)
+  run_script(check_library_summary.cmake ${status} "-DCLASSES=${dir}/classes.cmake" "-DREPORT=${dir}/classes.txt")
   # The lines that follow the count, their indentation dropped, joined
   # with "|".
   string(REGEX REPLACE "^.*classes\\.txt\\):?" "" rest "${said}")
@@ -140,6 +144,13 @@ summary_case(unproved_only "A|header_alone=pass;B|layout.leading-fields=pass,lay
 summary_case(mixed
   "A|header_alone=pass,layout.leading-fields=unproved,layout.reordered=unproved;B|exports=fail;C|header_alone=fail,rebuilds=fail;D|layout.leading-fields=pass,layout.reordered=unproved,rebuilds=fail;E|rebuilds=pass"
   1 "B: failed exports|C: failed header_alone, rebuilds|D: failed rebuilds; unproved layout.reordered|A: unproved layout.leading-fields, layout.reordered")
+# A class that the call could not check fails the summary, which says how
+# to mend it, though every checked class passed; one that EXCLUDE leaves out
+# does not.
+summary_case(uncheckable "A|header_alone=pass" 1
+  "cannot be checked: Index: index.h:13: it holds a second member (m_generation) beside its pointer d|so mend each class that cannot be checked, check it with a call of its own, or leave it out with EXCLUDE and its reason"
+  REPORT "checked: A: record APrivate|cannot be checked: Index: index.h:13: it holds a second member (m_generation) beside its pointer d")
+summary_case(left_out "A|header_alone=pass" 0 "" REPORT "checked: A: record APrivate|left out: Index: its generation is public")
 
 if(failures)
   message(FATAL_ERROR "the reports of verdicts say otherwise than they must:${failures}")

@@ -196,3 +196,44 @@ template <typename Item, int Grow = 8> class GooList {
 int list_unit_instances() { ScopedPtr<int> p(new int(1)); GooList<long> l; return *p.operator->(); }
 ]=]
   FORBIDS ".*ScopedPtr.*" ".*GooList.*")
+
+# A class that holds a second member beside its pointer cannot be checked,
+# and says so; EXCLUDE leaves such a class out, with its reason.
+inference_case(second_member
+  HEADER [=[
+struct CounterRec;
+struct GaugeRec;
+class Counter {
+ public:
+  Counter();
+  ~Counter();
+  Counter(const Counter&) = delete;
+  Counter& operator=(const Counter&) = delete;
+ private:
+  CounterRec* rec;
+  int generation;
+};
+class Gauge {
+ public:
+  Gauge();
+  ~Gauge();
+  Gauge(const Gauge&) = delete;
+  Gauge& operator=(const Gauge&) = delete;
+ private:
+  GaugeRec* rec;
+  int generation;
+};
+]=]
+  UNITS counter.cpp [=[
+#include "second_member.h"
+struct CounterRec { int value = 0; };
+struct GaugeRec { int value = 0; };
+Counter::Counter() : rec(new CounterRec), generation(0) {}
+Counter::~Counter() { delete rec; }
+Gauge::Gauge() : rec(new GaugeRec), generation(0) {}
+Gauge::~Gauge() { delete rec; }
+]=]
+  WANTS "cannot be checked: Counter: .*: it holds a second member \\(generation\\) beside its pointer rec, .*"
+        "left out: Gauge: its generation is read in place"
+  FORBIDS "cannot be checked: Gauge.*"
+  EXCLUDE Gauge "its generation is read in place")

@@ -1,10 +1,12 @@
 # How many classes of a library passed every check: each class of CLASSES
 # (library/register.cmake) with each verdict of its checks that are on, as
 # the tests that judge every class wrote them. Fails, naming them, where a
-# class failed one; a class with a check that nothing could prove is
-# counted apart. Each class that did not pass every check has a line of its
-# own, after the count: the classes that failed, then those with checks
-# unproved. REPORT is the report of what the call found.
+# class failed one, or where REPORT, the report of what the call found,
+# holds a class that cannot be checked, which no EXCLUDE left out; a class
+# with a check that nothing could prove is counted apart. Each class that
+# did not pass every check has a line of its own, after the count: the
+# classes that failed, then those with checks unproved, then those that
+# cannot be checked.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
 handle_script_arguments(REQUIRED CLASSES REPORT)
@@ -60,12 +62,30 @@ foreach(n IN LISTS classes)
     math(EXPR passed "${passed} + 1")
   endif()
 endforeach()
+# The classes that look like ones that hide their records but that the
+# call could not check, and that no EXCLUDE leaves out: the library's audit
+# is not whole until each is mended, checked by a call of its own, or left
+# out with its reason.
+set(uncheckable "")
+if(EXISTS "${REPORT}")
+  file(READ "${REPORT}" report)
+  string(REPLACE ";" "," report "${report}")
+  string(REGEX MATCHALL "(^|\n)cannot be checked: [^\n]*" lines "${report}")
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    string(APPEND uncheckable "\n  ${line}")
+  endforeach()
+endif()
 list(LENGTH classes count)
 set(summary "${passed} of the library's ${count} classes passed every check (what the call found: ${REPORT})")
-if(failed OR unproved)
-  string(APPEND summary ":${failed}${unproved}")
+if(failed OR unproved OR uncheckable)
+  string(APPEND summary ":${failed}${unproved}${uncheckable}")
 endif()
-if(failed)
+if(uncheckable)
+  string(APPEND summary "\n  so mend each class that cannot be checked, check it with a call of its own, or leave it "
+                        "out with EXCLUDE and its reason")
+endif()
+if(failed OR uncheckable)
   message(FATAL_ERROR "${summary}")
 endif()
 message(STATUS "${summary}")
