@@ -10,13 +10,14 @@ int main() {
   Tally copy = tally;
   int wrong = 0;
   if (!copy.shares(tally) || copy.total() != 3) {
-    std::cerr << "a copy gave " << copy.total() << (copy.shares(tally) ? "" : ", not shared") << ", not 3, shared\n";
+    std::cerr << "a copy gave " << copy.total() << (copy.shares(tally) ? "" : ", not shared")
+              << ", not 3, shared\n";
     ++wrong;
   }
   copy.add(4);
   if (copy.shares(tally) || copy.total() != 7 || tally.total() != 3) {
-    std::cerr << "after a change, the copy gave " << copy.total() << " and the tally " << tally.total()
-              << ", not 7 and 3, apart\n";
+    std::cerr << "after a change, the copy gave " << copy.total() << " and the tally "
+              << tally.total() << ", not 7 and 3, apart\n";
     ++wrong;
   }
   return wrong == 0 ? 0 : 1;
