@@ -6,7 +6,8 @@
 # build file of the copy's (copy_build.cmake), from a copy of the files of the
 # sources (ROOT, less BINARY_ROOT) that Ninja's record of their dependencies
 # names; then RECORD is changed where the copy of SOURCE (a unit, or a
-# header) defines it, its fields reordered and then one added
+# header) defines it (found through the preprocessor where a macro opens
+# its namespaces), its fields reordered and then one added
 # (record_layout.cmake), and after each change Ninja's dry run must compile
 # every object that reads SOURCE and no client's. Touching the copy of
 # HEADER, as a control that the plan does follow the clients' includes, must
@@ -17,6 +18,7 @@ handle_script_arguments(REQUIRED TEST BUILD_DIR NINJA NINJA_FILE LIBRARY CLIENTS
                         RECORD WORK_DIR OPTIONAL UNITS)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/ninja_plan.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../as_built/copy_build.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../as_built/record_as_written.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_layout.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/pimpl_class.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -75,17 +77,6 @@ handle_copied_path("${HEADER}" "${ROOT}" "${BINARY_ROOT}" "${copy}" header)
 handle_copied_path("${SOURCE}" "${ROOT}" "${BINARY_ROOT}" "${copy}" record_file)
 handle_in_copy("${header}" "${copy}")
 handle_in_copy("${record_file}" "${copy}")
-# The record by the name that SOURCE defines it under; an alias of its
-# class is the header's.
-file(READ "${HEADER}" header_text)
-handle_defined_name(header_text "${RECORD}" record_name)
-file(READ "${record_file}" text)
-handle_read_record(text "${record_name}" record)
-if(NOT record_FOUND)
-  message(FATAL_ERROR "${TEST}: ${SOURCE} defines no ${RECORD}, so no change of the record can be made there")
-elseif(record_ERROR)
-  message(FATAL_ERROR "${TEST}: ${SOURCE}:${record_ERROR}: the record ${RECORD} cannot be read, to change it")
-endif()
 handle_write_copy_build("${build}" "${kept_commands}" "${BUILD_DIR}" "${ROOT}" "${BINARY_ROOT}" "${copy}")
 handle_run("${NINJA}" -C "${build}")
 
@@ -112,6 +103,22 @@ foreach(record IN LISTS records)
 endforeach()
 if(record_readers STREQUAL "")
   message(FATAL_ERROR "${TEST}: no unit of the copy reads ${SOURCE}, which should define ${RECORD}")
+endif()
+# The record by the name that SOURCE defines it under, as written: an alias
+# of its class is the header's, and a macro that opens its namespaces is
+# read through the preprocessor's output of a unit that reads it.
+file(READ "${HEADER}" header_text)
+handle_defined_name(header_text "${RECORD}" record_name)
+file(READ "${record_file}" text)
+list(GET record_readers 0 reader)
+list(GET kept_commands ${reader} reader)
+handle_record_name_as_written(text "${SOURCE}" "${record_name}" "${reader}" "${BUILD_DIR}"
+                              "${WORK_DIR}/preprocessed.ii" record_name)
+handle_read_record(text "${record_name}" record)
+if(NOT record_FOUND)
+  message(FATAL_ERROR "${TEST}: ${SOURCE} defines no ${RECORD}, so no change of the record can be made there")
+elseif(record_ERROR)
+  message(FATAL_ERROR "${TEST}: ${SOURCE}:${record_ERROR}: the record ${RECORD} cannot be read, to change it")
 endif()
 
 set(failures "")

@@ -3,12 +3,13 @@
 # the library's objects and those of the programs of its own tests (TESTS,
 # PROGRAMS) that link it, compiled with the build's own commands from a copy
 # of the files that Ninja's record of their dependencies names; every record
-# then changed where the copy of its SOURCE defines it, its fields
-# reordered, and Ninja's dry run must compile every object that reads a
-# changed file and no client's; a client's that does fails each class whose
-# SOURCE it reads. Touching every class's header, as a control that the plan
-# follows the clients' includes, must compile every client's that reads one.
-# Each class's verdict is WORK_N/rebuilds.txt; a class without a client is
+# then changed where the copy of its SOURCE defines it (found through the
+# preprocessor where a macro opens its namespaces), its fields reordered,
+# and Ninja's dry run must compile every object that reads a changed file
+# and no client's; a client's that does fails each class whose SOURCE it
+# reads. Touching every class's header, as a control that the plan follows
+# the clients' includes, must compile every client's that reads one. Each
+# class's verdict is WORK_N/rebuilds.txt; a class without a client is
 # unproved. ROOT and BINARY_ROOT are the sources' and the build's folders.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/script_arguments.cmake")
@@ -18,6 +19,7 @@ include("${CLASSES}")
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/ninja_plan.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../as_built/copy_build.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../as_built/client_tests.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../as_built/record_as_written.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_layout.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/class_names.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../probes/verdict.cmake")
@@ -102,6 +104,8 @@ foreach(record IN LISTS copied)
 endforeach()
 
 # Every record changed at once, in its SOURCE's copy; then the plan.
+list(LENGTH objects count)
+math(EXPR last "${count} - 1")
 set(failed "")
 set(changed "")
 foreach(n IN LISTS checked)
@@ -110,6 +114,18 @@ foreach(n IN LISTS checked)
   file(READ "${HEADER_${n}}" header_text)
   handle_defined_name(header_text "${RECORD_${n}}" name)
   file(READ "${source_${n}}" text)
+  # The record as the file writes it, found through the preprocessor's
+  # output of a unit of the library that reads it.
+  set(reader "")
+  foreach(i RANGE 0 ${last})
+    list(GET kinds ${i} kind)
+    if(kind STREQUAL "unit" AND source_${n} IN_LIST reads_${i})
+      list(GET arguments ${i} reader)
+      break()
+    endif()
+  endforeach()
+  handle_record_name_as_written(text "${SOURCE_${n}}" "${name}" "${reader}" "${BUILD_DIR}"
+                                "${WORK_DIR}/preprocessed/${n}.ii" name)
   handle_read_record(text "${name}" record)
   if(NOT record_FOUND OR record_ERROR)
     verdict(${n} fail "${SOURCE_${n}} defines no ${RECORD_${n}} that can be read, so no change of the record can be made there ${record_ERROR}")
@@ -124,8 +140,6 @@ handle_newer_than_build("${build}" ${changed})
 handle_run("${NINJA}" -C "${build}" -n -d explain)
 string(REGEX MATCHALL "CXX [0-9]+" planned "${out}")
 list(TRANSFORM planned REPLACE "^CXX " "")
-list(LENGTH objects count)
-math(EXPR last "${count} - 1")
 foreach(n IN LISTS checked)
   if(n IN_LIST failed)
     continue()

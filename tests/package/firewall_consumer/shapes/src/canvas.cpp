@@ -2,7 +2,9 @@
 
 #include <vector>
 
-namespace shapes {
+#include "shapes/shapes_namespace.h"
+
+SHAPES_BEGIN_NAMESPACE
 
 struct Canvas::Layers {
   std::vector<unsigned int> corners;
@@ -28,4 +30,4 @@ core::List<unsigned int> Canvas::sizes() const {
   return sizes;
 }
 
-}  // namespace shapes
+SHAPES_END_NAMESPACE
