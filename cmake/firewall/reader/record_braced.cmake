@@ -1,0 +1,163 @@
+# Where a text builds a record that declares no constructor with an
+# aggregate's braces that hold values by position ("new State{tolerance}",
+# "State s{a, b};", "State s = {a, b};", "return State{a};"): each value goes
+# to the field in its place, so a layout that moves the fields gives the
+# values to others. Braces that hold nothing, designated initialisers
+# ("{.x = 1}"), which name their fields, and one value that a dereference
+# gives ("State{*other.d}", a copy) never count; nor the record's own
+# definition, a base list, nor a function's body. include() it.
+#
+# Known limits: a record is named by its last word, so another record of
+# that name in the text counts with it; a return of braces alone
+# ("return {a, b};"), parentheses (C++20's aggregates), an array of records
+# and a second declarator of a declaration are not read; one value that is
+# another record of the same type by name ("State{other}") counts.
+include_guard(GLOBAL)
+# Functions keep the policies in force where they are defined.
+cmake_policy(PUSH)
+cmake_policy(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/preprocessed_units.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/class_names.cmake")
+
+# Sets <var> to where the text in <text_var> builds the record <name> with
+# braces that hold values by position, one "WHERE: EXPRESSION" each, WHERE
+# the file and line that the preprocessor's line markers give
+# ("src/a.cpp:12"), or the text's own line ("12") where it has none; empty
+# where the text does not define the record, or the record declares a
+# constructor, or nothing builds it so.
+function(handle_record_braced_builds text_var name var)
+  set(${var} "" PARENT_SCOPE)
+  handle_read_record(${text_var} "${name}" rec)
+  if(NOT rec_FOUND OR NOT rec_ERROR STREQUAL "")
+    return()
+  endif()
+  handle_name_without_arguments("${name}" bare)
+  string(REGEX REPLACE "^.*::" "" bare "${bare}")
+  foreach(kind item IN ZIP_LISTS rec_ITEM_KINDS rec_ITEM_NAMES)
+    if(kind STREQUAL "function" AND item STREQUAL bare)
+      return()
+    endif()
+  endforeach()
+  handle_cpp_mask("${${text_var}}" masked plain)
+  handle_cpp_tokenize(masked)
+  set(keys "struct|class|union|enum|namespace|typename|friend")
+  set(stops "new|return|throw|co_return|co_yield|case|else|do|const|constexpr|static|inline|thread_local|auto")
+  set(found "")
+  set(i 0)
+  while(i LESS _hct_n)
+    if(NOT _hct_t${i} STREQUAL bare)
+      math(EXPR i "${i} + 1")
+      continue()
+    endif()
+    set(at ${i})
+    math(EXPR i "${i} + 1")
+    # The name's first token, past its qualifiers.
+    set(first ${at})
+    while(first GREATER 1)
+      math(EXPR q "${first} - 1")
+      math(EXPR w "${first} - 2")
+      if(NOT _hct_t${q} STREQUAL "::" OR NOT _hct_t${w} MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+        break()
+      endif()
+      set(first ${w})
+    endwhile()
+    # What comes ahead: a class-key through macro-like words is a
+    # definition or an elaborated name, "->" a trailing return type.
+    set(keyed FALSE)
+    set(before "")
+    set(b ${first})
+    while(b GREATER 0)
+      math(EXPR b "${b} - 1")
+      set(before "${_hct_t${b}}")
+      if(before MATCHES "^(${keys})$")
+        set(keyed TRUE)
+        break()
+      elseif(NOT before MATCHES "^[A-Za-z_][A-Za-z0-9_]*$" OR before MATCHES "^(${stops})$")
+        break()
+      endif()
+    endwhile()
+    if(before STREQUAL "->" OR before STREQUAL "." OR before STREQUAL "~")
+      continue()
+    endif()
+    # The braces: right after the name, or after a declarator's name, with
+    # "=" or without.
+    set(j ${i})
+    while(_hct_t${j} MATCHES "^(const|volatile)$")
+      math(EXPR j "${j} + 1")
+    endwhile()
+    set(open "")
+    if(_hct_t${j} STREQUAL "{")
+      if(keyed OR before MATCHES "^(:|,|public|protected|private|virtual)$")
+        # A definition's body, or a base list's, unless a constructor's
+        # parameters come ahead of the ":" (a member initialiser).
+        set(in_head ${keyed})
+        set(b ${first})
+        while(NOT keyed AND b GREATER 0)
+          math(EXPR b "${b} - 1")
+          if(_hct_t${b} MATCHES "^(${keys})$")
+            set(in_head TRUE)
+            break()
+          elseif(NOT _hct_t${b} MATCHES "^([A-Za-z_][A-Za-z0-9_]*|::|:|,|<|>)$")
+            break()
+          endif()
+        endwhile()
+        if(in_head)
+          continue()
+        endif()
+      endif()
+      set(open ${j})
+    elseif(_hct_t${j} MATCHES "^[A-Za-z_][A-Za-z0-9_]*$" AND NOT _hct_t${j} MATCHES "^(final|operator)$")
+      math(EXPR j "${j} + 1")
+      if(_hct_t${j} STREQUAL "=")
+        math(EXPR j "${j} + 1")
+      endif()
+      if(_hct_t${j} STREQUAL "{")
+        set(open ${j})
+      endif()
+    endif()
+    if(open STREQUAL "" OR NOT DEFINED _hct_m${open})
+      continue()
+    endif()
+    set(close ${_hct_m${open}})
+    math(EXPR v "${open} + 1")
+    math(EXPR v2 "${open} + 3")
+    if(v EQUAL close OR (_hct_t${v} STREQUAL "." AND _hct_t${v2} MATCHES "^(=|{)$"))
+      continue()
+    endif()
+    # One value that a dereference gives is a copy of another record.
+    set(values 1)
+    set(k ${v})
+    while(k LESS close)
+      if(_hct_t${k} STREQUAL ",")
+        math(EXPR values "${values} + 1")
+      elseif(_hct_t${k} MATCHES "^[({${_hct_open}]$" AND DEFINED _hct_m${k})
+        set(k ${_hct_m${k}})
+      endif()
+      math(EXPR k "${k} + 1")
+    endwhile()
+    if(values EQUAL 1 AND _hct_t${v} STREQUAL "*")
+      continue()
+    endif()
+    set(start ${first})
+    if(before STREQUAL "new")
+      set(start ${b})
+    endif()
+    handle_cpp_token_begin(${start} from)
+    math(EXPR length "${_hct_e${close}} - ${from}")
+    string(SUBSTRING "${plain}" ${from} ${length} shown)
+    string(REGEX REPLACE "[ \t\r\n]+" " " shown "${shown}")
+    handle_cpp_origin(${text_var} ${from} file line)
+    if(file STREQUAL "")
+      handle_cpp_line("${plain}" ${from} line)
+    else()
+      set(line "${file}:${line}")
+    endif()
+    handle_list_encode(entry "${line}: ${shown}")
+    list(APPEND found "${entry}")
+    math(EXPR i "${close} + 1")
+  endwhile()
+  set(${var} "${found}" PARENT_SCOPE)
+endfunction()
+
+cmake_policy(POP)
