@@ -4,7 +4,8 @@
 # without CLASS, against an install of the FirewallChecks component alone,
 # static or shared as this build is. The call must find every class that the
 # library's headers hold, and no other; the library's own tests, its
-# clients, must pass, and prove every class; and exactly the three classes' checks that name their
+# clients, must pass, and prove every class but Meter's layouts, unproved
+# for its unit's aggregate braces; and exactly the three classes' checks that name their
 # faults must fail, each for its reason, with the summary, which names them.
 # usage: run by handle_add_build_test [-DWINEPATH=FOLDERS]
 cmake_minimum_required(VERSION 3.25)
@@ -40,7 +41,7 @@ handle_build_project("${CMAKE_CURRENT_LIST_DIR}/firewall_library" "${build}"
 file(READ "${build}/checks/mixed_firewall/classes.txt" report)
 set(failures "")
 foreach(class Drain Glance Stamp Account ui::Widget Gadget shapes::Polygon shapes::Canvas scene::Node scene::Label
-              scene::Shape Cache<int> Cache<long> Document Gauge Tally books::Ledger)
+              scene::Shape Cache<int> Cache<long> Document Gauge Tally books::Ledger Meter)
   string(REGEX REPLACE "([<>:])" "\\\\\\1" pattern "${class}")
   if(NOT report MATCHES "(^|\n)checked: ${pattern}: ")
     string(APPEND failures "\n  the report does not check ${class}:\n${report}")
@@ -48,9 +49,18 @@ foreach(class Drain Glance Stamp Account ui::Widget Gadget shapes::Polygon shape
 endforeach()
 string(REGEX MATCHALL "(^|\n)checked: " checked "${report}")
 list(LENGTH checked count)
-if(NOT count EQUAL 17)
-  string(APPEND failures "\n  the report checks ${count} classes, where the library holds 17:\n${report}")
+if(NOT count EQUAL 18)
+  string(APPEND failures "\n  the report checks ${count} classes, where the library holds 18:\n${report}")
 endif()
+
+# Sets name and reason from a row "TEST|REASON": the test's name, up to the
+# first "|", and its reason, a regular expression.
+macro(name_and_reason row)
+  string(FIND "${row}" "|" at)
+  string(SUBSTRING "${row}" 0 ${at} name)
+  math(EXPR at "${at} + 1")
+  string(SUBSTRING "${row}" ${at} -1 reason)
+endmacro()
 
 # Every test, and the reason of each that must fail; abi_baseline, which
 # has no baseline yet, follows.
@@ -65,14 +75,10 @@ set(faults
   "firewall.Glance.layout.leading-fields|a test of the library that uses Glance only through its header fails with GlanceRecord laid out as leading-fields"
   "firewall.Glance.layout.reordered|a test of the library that uses Glance only through its header fails with GlanceRecord laid out as reordered"
   "firewall.Stamp.rebuilds|stamp_checks[^ ]*, a client's, is compiled again: it reads [^ ]*stamp_p.h"
-  "firewall.summary|14 of the library's 17 classes passed every check.*Drain: failed no_incomplete_delete.*Glance: failed header_text, layout.leading-fields, layout.reordered.*Stamp: failed rebuilds")
+  "firewall.summary|14 of the library's 18 classes passed every check.*Drain: failed no_incomplete_delete.*Glance: failed header_text, layout.leading-fields, layout.reordered.*Stamp: failed rebuilds.*Meter: unproved layout.leading-fields, layout.reordered")
 set(expected "")
 foreach(fault IN LISTS faults)
-  # The test's name, up to the first "|"; its reason, a regular expression.
-  string(FIND "${fault}" "|" at)
-  string(SUBSTRING "${fault}" 0 ${at} name)
-  math(EXPR at "${at} + 1")
-  string(SUBSTRING "${fault}" ${at} -1 reason)
+  name_and_reason("${fault}")
   list(APPEND expected "${name}")
   handle_junit_status("${xml}" "${name}" ran)
   if(ran STREQUAL "")
@@ -99,7 +105,26 @@ foreach(name IN LISTS failed)
   endif()
 endforeach()
 # Every class is used by a test of the library, so none is left unproved,
-# which CTest reports as skipped.
+# which CTest reports as skipped, but Meter's layouts: its unit builds its
+# record with an aggregate's braces, which no layout can keep.
+set(unproved
+  "firewall.Meter.layout.leading-fields|builds Meter::State with an aggregate's braces.*give the record a constructor, or set each field by its name in a statement.*meter.cpp:8: new State\\{tolerance\\}"
+  "firewall.Meter.layout.reordered|builds Meter::State with an aggregate's braces.*meter.cpp:8: new State\\{tolerance\\}")
+set(skipped "")
+foreach(case IN LISTS unproved)
+  name_and_reason("${case}")
+  list(APPEND skipped "${name}")
+  handle_junit_status("${xml}" "${name}" ran)
+  handle_junit_output("${xml}" "${name}" said)
+  string(REGEX REPLACE "[ \t\r\n]+" " " said_flat "${said}")
+  if(ran STREQUAL "run" OR ran STREQUAL "fail" OR ran STREQUAL "")
+    string(APPEND failures "\n  ${name} is not skipped (${ran}), where nothing can prove it:\n${said}")
+  elseif(NOT said_flat MATCHES "${reason}")
+    string(APPEND failures "\n  ${name} is skipped, but its output does not say '${reason}':\n${said}")
+  else()
+    message(STATUS "${name} is unproved, as it must be")
+  endif()
+endforeach()
 # The names' escapes (Cache&lt;int&gt;) hold ";", which a list would split.
 string(ASCII 31 unit)
 string(REPLACE ";" "${unit}" listed "${xml}")
@@ -108,6 +133,9 @@ foreach(case IN LISTS cases)
   if(NOT case MATCHES "status=\"(run|fail)\"$")
     string(REPLACE "${unit}" ";" case "${case}")
     string(REGEX REPLACE "^<testcase name=\"([^\"]*)\".*$" "\\1" name "${case}")
+    if(name IN_LIST skipped)
+      continue()
+    endif()
     handle_junit_output("${xml}" "${name}" said)
     string(APPEND failures "\n  ${name} is skipped, where a test of the library uses its class:\n${said}")
   endif()

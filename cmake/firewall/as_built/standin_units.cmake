@@ -7,6 +7,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../reader/preprocessed_units.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_layout.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/pimpl_class.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_all.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_braced.cmake")
 
 # Sets <out> to the length of the longest common prefix of the texts in the
 # variables <a_var> and <b_var>, looked for up to offset <limit>.
@@ -31,8 +32,10 @@ endfunction()
 # the preprocessed unit `ii` and, for each that it defines, the span of
 # its compact text that the layout `layout` rewrites. Appends to `edits`
 # ("BEGIN:END:VARIABLE", handle_cpp_splice()), to `defined` the records that
-# it defines, and to `errors` each record that it defines but that cannot be
-# read, with its file and line.
+# it defines, to `errors` each record that it defines but that cannot be
+# read, with its file and line, and to `braced` each record that it builds
+# with an aggregate's braces by position, which it leaves as it is, with
+# where, "FILE:LINE: EXPRESSION", appended to braced_<SHA1 of the record>.
 macro(_handle_standin_read_unit ii)
   file(READ "${ii}" whole)
   handle_cpp_compact(whole unit CHUNKS)
@@ -81,6 +84,15 @@ macro(_handle_standin_read_unit ii)
       string(REGEX REPLACE "^[0-9]+: " "" why "${rec_ERROR}")
       _handle_standin_line_origin(unit_TEXT ${line} defined_in defined_at)
       list(APPEND errors "${defined_in}:${defined_at}: the record ${record} cannot be read, to lay it out otherwise: ${why}")
+      continue()
+    endif()
+    # Values given by their places would go to the fields that a layout
+    # moves there.
+    handle_record_braced_builds(unit_TEXT "${defined_name}" builds)
+    if(builds)
+      list(APPEND braced "${record}")
+      string(SHA1 braced_key "${record}")
+      list(APPEND braced_${braced_key} ${builds})
       continue()
     endif()
     # Instances of one class template (Cache<int>::Impl, Cache<long>::Impl)

@@ -1,6 +1,7 @@
 # The layout LAYOUT of every record of a library at once: one stand-in of the
 # library (as_built/standin.cmake) with the records of the classes of
-# CLASSES laid out so, and the library's own tests (TESTS, as CTest holds
+# CLASSES laid out so (but those that a unit builds with an aggregate's
+# braces by position, left as they are and unproved), and the library's own tests (TESTS, as CTest holds
 # them, and PROGRAMS, run alone) run against it, their programs linked again
 # with it (static) or loading it (shared). A class that no program needs a
 # function of is unproved; where a run fails, the records whose layout makes
@@ -108,6 +109,8 @@ function(run_against subset which failing_var)
   handle_firewall_standin(BUILD_DIR "${BUILD_DIR}" NINJA "${NINJA}" NINJA_FILE "${NINJA_FILE}" LIBRARY "${LIBRARY}"
                           LINKER_FILE "${LINKER_FILE}" LAYOUT ${LAYOUT} DIR "${dir}" RECORDS ${records}
                           SOURCES ${sources} EXTENSIONS ${EXTENSIONS} CACHE "${WORK_DIR}/units" OUT standin)
+  set(braced "${standin_BRACED}" PARENT_SCOPE)
+  set(braced_why "${standin_BRACED_WHY}" PARENT_SCOPE)
   if(standin_ERRORS)
     set(${failing_var} "standin" PARENT_SCOPE)
     list(JOIN standin_ERRORS "\n  " why)
@@ -177,6 +180,18 @@ function(culprits subset which var)
 endfunction()
 
 run_against("${checked}" "${runs}" failing)
+# The classes whose records a unit builds with an aggregate's braces: left
+# as they are, nothing proves their layouts, and no run's failure is theirs.
+set(unlaid "")
+foreach(n IN LISTS checked)
+  list(FIND braced "${RECORD_${n}}" at)
+  if(at GREATER -1)
+    list(APPEND unlaid ${n})
+    list(GET braced_why ${at} why)
+    handle_list_decode(why_braced_${n} "${why}")
+  endif()
+endforeach()
+list(REMOVE_ITEM used ${unlaid})
 if(failing STREQUAL "standin")
   foreach(n IN LISTS checked)
     verdict(${n} fail "${why_standin}")
@@ -189,7 +204,10 @@ if(NOT failing STREQUAL "")
 endif()
 set(summary "")
 foreach(n IN LISTS checked)
-  if(n IN_LIST guilty)
+  if(n IN_LIST unlaid)
+    verdict(${n} unproved "${why_braced_${n}}")
+    string(APPEND summary "\n  ${CLASS_${n}}: unproved")
+  elseif(n IN_LIST guilty)
     set(why "")
     foreach(r IN LISTS failing)
       string(APPEND why "\n${why_${r}}")
