@@ -55,12 +55,14 @@ endif()
 
 # Sets name and reason from a row "TEST|REASON": the test's name, up to the
 # first "|", and its reason, a regular expression.
-macro(name_and_reason row)
+function(name_and_reason row)
   string(FIND "${row}" "|" at)
   string(SUBSTRING "${row}" 0 ${at} name)
   math(EXPR at "${at} + 1")
   string(SUBSTRING "${row}" ${at} -1 reason)
-endmacro()
+  set(name "${name}" PARENT_SCOPE)
+  set(reason "${reason}" PARENT_SCOPE)
+endfunction()
 
 # Every test, and the reason of each that must fail; abi_baseline, which
 # has no baseline yet, follows.
