@@ -220,12 +220,14 @@ endmacro()
 # sets <out>_LIBRARY, <out>_LINKER_FILE and <out>_UNITS; stops, saying that
 # `what` cannot be built with the record laid out so, and why, where it
 # cannot, or cannot be checked so, where a unit builds the record with an
-# aggregate's braces by position.
+# aggregate's braces by position, unless KEEP_BRACED follows `out`: then
+# such a record is left as it is, and the stand-in holds the others' layouts.
 macro(handle_firewall_script_standin layout dir what out)
   handle_firewall_standin(BUILD_DIR "${BUILD_DIR}" NINJA "${NINJA}" NINJA_FILE "${NINJA_FILE}" LIBRARY "${LIBRARY}"
                           LINKER_FILE "${LINKER_FILE}" LAYOUT ${layout} DIR "${dir}" RECORDS ${RECORDS}
                           SOURCES ${SOURCES} UNITS ${UNITS} EXTENSIONS ${EXTENSIONS} OUT ${out})
-  if(${out}_BRACED)
+  set(_hfss_options ${ARGN})
+  if(${out}_BRACED AND NOT "KEEP_BRACED" IN_LIST _hfss_options)
     list(JOIN ${out}_BRACED ", " _hfss_records)
     set(_hfss_why "")
     foreach(_hfss_sentence IN LISTS ${out}_BRACED_WHY)

@@ -24,7 +24,9 @@ include("${CMAKE_CURRENT_LIST_DIR}/../as_built/standin.cmake")
 list(GET LIBRARIES 0 LIBRARY)
 set(standins "")
 foreach(layout IN LISTS LAYOUTS)
-  handle_firewall_script_standin(${layout} "${WORK_DIR}/standin-${layout}" "${LIBRARY}" standin)
+  # A record that a unit builds with an aggregate's braces keeps its layout:
+  # the interface is read through the others'.
+  handle_firewall_script_standin(${layout} "${WORK_DIR}/standin-${layout}" "${LIBRARY}" standin KEEP_BRACED)
   list(APPEND LIBRARIES "${standin_LIBRARY}")
   list(APPEND standins "${standin_LIBRARY}")
 endforeach()
