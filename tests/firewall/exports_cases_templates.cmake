@@ -67,3 +67,35 @@ foreach(instance int double)
   exports_case(template-nested-record-no-export-${instance} CLASS geo::Grid<${instance}>
                RECORD geo::Grid<${instance}>::Impl HEADERS w.h FLAGS -fvisibility=hidden FILES w.h grid_header w.cpp grid_unit)
 endforeach()
+
+# Member templates declared with `class`, defined in the class, whose return
+# type is qualified (std::vector<T>): `class T> std::vector<T> ...{` is no
+# class's head.
+set(header [[#include <cstddef>
+#include <vector>
+#include "w_export.h"
+class W_EXPORT Samples {
+ public:
+  Samples();
+  ~Samples();
+  std::size_t size() const;
+  double at(std::size_t i) const;
+  template <class T> std::vector<T> as() const {
+    std::vector<T> out;
+    for (std::size_t i = 0; i < size(); ++i) out.push_back(static_cast<T>(at(i)));
+    return out;
+  }
+ private:
+  struct Impl;
+  Impl* impl;
+};
+]])
+set(unit [[#include "w.h"
+struct Samples::Impl { std::vector<double> values{0.5, 1.5}; };
+Samples::Samples() : impl(new Impl) {}
+Samples::~Samples() { delete impl; }
+std::size_t Samples::size() const { return impl->values.size(); }
+double Samples::at(std::size_t i) const { return impl->values[i]; }
+]])
+exports_case(member-template-qualified-return CLASS Samples RECORD Samples::Impl HEADERS w.h
+             FLAGS ${hidden} -fvisibility-inlines-hidden FILES w.h header w.cpp unit)

@@ -86,8 +86,12 @@ function(handle_export_marks file mark class prefix)
   string(REGEX MATCHALL "(^|[^A-Za-z0-9_])(class|struct)${ws}+[^;{}]*{" heads "${masked}")
   set(wanted "")
   foreach(head IN LISTS heads)
-    if(head MATCHES "([A-Za-z_][A-Za-z0-9_:]*)${ws}*(final${ws}*)?(:[^:][^{]*)?{$")
-      list(APPEND wanted "${CMAKE_MATCH_1}")
+    # A whole name, qualified or not: in `class T> std::vector<T> as() const
+    # {`, a member template's, or `class [[gnu::visibility("default")]] F {`,
+    # `std:` and `gnu:` are none.
+    set(identifier "[A-Za-z_][A-Za-z0-9_]*")
+    if(head MATCHES "(^|[^A-Za-z0-9_:])(${identifier}(::${identifier})*)${ws}*(final${ws}*)?(:[^:][^{]*)?{$")
+      list(APPEND wanted "${CMAKE_MATCH_2}")
     endif()
   endforeach()
   list(REMOVE_DUPLICATES wanted)
