@@ -71,14 +71,18 @@ endfunction()
 # its text, written into its folder beside w_export.h; the library `w` built
 # from its .cpp files with FLAGS, linked with LINK; HEADERS, its public
 # headers, the checked class's first. The check of CLASS, whose record is
-# RECORD, must pass where FAILS is not given, and else fail with a message
-# that matches FAILS, and that does not match NEVER where it is given (what
-# another class's check judges). A case runs where FORMATS (elf, by default) holds the
+# RECORD, with MACRO the export macro (W_EXPORT by default), must pass where
+# FAILS is not given, and else fail with a message that matches FAILS, and
+# that does not match NEVER where it is given (what another class's check
+# judges). A case runs where FORMATS (elf, by default) holds the
 # FORMAT of this run.
 function(exports_case id)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "CLASS;RECORD;FAILS;NEVER" "HEADERS;FLAGS;LINK;FILES;FORMATS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "CLASS;RECORD;FAILS;NEVER;MACRO" "HEADERS;FLAGS;LINK;FILES;FORMATS")
   if(NOT arg_FORMATS)
     set(arg_FORMATS elf)
+  endif()
+  if(NOT arg_MACRO)
+    set(arg_MACRO W_EXPORT)
   endif()
   if(NOT FORMAT IN_LIST arg_FORMATS)
     return()
@@ -106,16 +110,16 @@ function(exports_case id)
   # Each public header as a client compiles it, the macro alone after it.
   set(preprocessed "")
   foreach(header IN LISTS arg_HEADERS)
-    file(WRITE "${dir}/client_${header}.cpp" "#include \"${header}\"\nhandle_firewall_export_mark W_EXPORT\n")
+    file(WRITE "${dir}/client_${header}.cpp" "#include \"${header}\"\nhandle_firewall_export_mark ${arg_MACRO}\n")
     case_run(${id} "${CXX}" -std=c++17 "-I${dir}" -E "${dir}/client_${header}.cpp" -o "${dir}/client_${header}.i")
     list(APPEND preprocessed "${dir}/client_${header}.i")
   endforeach()
   list(GET arg_HEADERS 0 header)
   list(GET preprocessed 0 first)
-  handle_export_macro_expansion("${first}" W_EXPORT "${dir}/${header}" "${dir}/mark.txt")
+  handle_export_macro_expansion("${first}" ${arg_MACRO} "${dir}/${header}" "${dir}/mark.txt")
   execute_process(COMMAND ${CMAKE_COMMAND} "-DPREPROCESSED=${preprocessed}"
                           "-DMARK_FILE=${dir}/mark.txt" "-DFORMAT=${table}" "-DNM=${nm}" "-DCXXFILT=${cxxfilt}"
-                          "-DLIBRARY=${library}" "-DOBJECTS=${objects}" "-DHEADER=${dir}/${header}" -DMACRO=W_EXPORT
+                          "-DLIBRARY=${library}" "-DOBJECTS=${objects}" "-DHEADER=${dir}/${header}" -DMACRO=${arg_MACRO}
                           "-DCLASS=${arg_CLASS}" "-DRECORD=${arg_RECORD}" "-DWORK_DIR=${dir}/work"
                           -P "${scripts}/check_exports.cmake"
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)

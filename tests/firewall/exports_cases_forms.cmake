@@ -208,3 +208,30 @@ Job::~Job() { delete d; }
 int Job::error() const { return d->error + last.code; }
 ]])
 exports_case(unnamed-types CLASS Job RECORD JobPrivate HEADERS w.h FLAGS ${hidden} FILES w.h header w.cpp unit)
+
+# An export macro of the library's own, written as a standard attribute, as
+# g++ wants it beside another one in a class's head ([[nodiscard]] then
+# __attribute__ does not compile): its scoped name is not the class's.
+set(export [=[#pragma once
+#define W_API [[gnu::visibility("default")]]
+]=])
+set(header [=[#include "w_export.h"
+class [[nodiscard]] W_API Fence final {
+ public:
+  Fence();
+  ~Fence();
+  long value() const;
+ private:
+  struct Impl;
+  Impl* impl;
+};
+]=])
+set(unit [[#include "w.h"
+struct Fence::Impl { long value = 7; };
+Fence::Fence() : impl(new Impl) {}
+Fence::~Fence() { delete impl; }
+long Fence::value() const { return impl->value; }
+]])
+exports_case(attribute-macro CLASS Fence RECORD Fence::Impl MACRO W_API HEADERS w.h
+             FLAGS ${hidden} -fvisibility-inlines-hidden
+             FILES w_export.h export w.h header w.cpp unit)
