@@ -63,6 +63,16 @@ exports_case(nested-record-exported CLASS Panel RECORD Panel::Impl HEADERS w.h F
              FILES w.h header w.cpp unit
              FAILS "it exports Panel::Impl::Impl\\(\\), a function of the record Panel::Impl, which shows the record's layout to its clients: declare the record with W_NO_EXPORT \\(struct W_NO_EXPORT Impl;, at [^ ]*/w.h:8\\)")
 
+# The same with an export macro of the library's own, which has no hiding
+# companion for the advice to name: it says what the declaration needs.
+set(export [[#pragma once
+#define W_API __attribute__((visibility("default")))
+]])
+string(REPLACE "W_EXPORT" "W_API" header "${header}")
+exports_case(nested-record-exported-own-macro CLASS Panel RECORD Panel::Impl MACRO W_API HEADERS w.h
+             FLAGS -fvisibility=hidden FILES w_export.h export w.h header w.cpp unit
+             FAILS "it exports Panel::Impl::Impl\\(\\), a function of the record Panel::Impl, which shows the record's layout to its clients: declare the record hidden \\(struct __attribute__\\(\\(visibility\\(\"hidden\"\\)\\)\\) Impl;, at [^ ]*/w.h:8, through a macro of the library's beside W_API")
+
 # A polymorphic class exported whole whose vtable a version script hides:
 # a client's dynamic_cast and catch across the library need it.
 set(header [[#include "w_export.h"

@@ -67,6 +67,13 @@ macro(handle_export_judge_exported)
           string(CONCAT advice "declare the record with ${no_export} (struct ${no_export} ${short};, at ${where}), "
                         "the macro that generate_export_header defines beside ${MACRO}: a record nested in an exported "
                         "class takes its visibility, even under -fvisibility=hidden")
+          # A macro of the library's own has no such companion to name.
+          if(no_export STREQUAL MACRO)
+            string(CONCAT advice "declare the record hidden (struct __attribute__((visibility(\"hidden\"))) ${short};, "
+                          "at ${where}, through a macro of the library's beside ${MACRO} that expands to nothing where "
+                          "visibility does not apply): a record nested in an exported class takes its visibility, "
+                          "even under -fvisibility=hidden")
+          endif()
         endif()
       endforeach()
       string(APPEND failures "\n  it exports ${name}, a function of the record ${RECORD}, which shows the record's "
