@@ -66,9 +66,11 @@ says why.
     Switches a check off for one class, as ``DISABLE`` does for all.
   ``EXPORT_MACRO``, ``DISABLE``, ``BASELINE``
     As below, for every class; ``EXPORT_MACRO`` where the macro should not
-    be inferred from the header's export header. With ``BASELINE``, one
-    test, ``<name>.abi_baseline``, holds the library and its stand-ins to
-    it.
+    be inferred: the word in the class's head (``class [[nodiscard]]
+    GFX_API Fence``), else a word of its header that ends in ``_EXPORT``,
+    else the macro of the other classes' heads that its header holds. With
+    ``BASELINE``, one test, ``<name>.abi_baseline``, holds the library and
+    its stand-ins to it.
   ``PREFIX <name>``
     The tests' names; ``firewall`` by default.
 

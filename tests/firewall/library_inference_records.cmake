@@ -54,7 +54,7 @@ Document::~Document() { delete rec; }
 int Document::pages() const { return rec->pages; }
 }
 ]=]
-  WANTS "checked: pdf::Document: record pdf::DocumentRec, defined in raw_pointer/src/document.cpp, COPY DELETED, no export macro found \\(no word that ends in _EXPORT marks its header\\): EXPORT_MACRO names the one that does"
+  WANTS "checked: pdf::Document: record pdf::DocumentRec, defined in raw_pointer/src/document.cpp, COPY DELETED, no export macro found \\(none stands in its class's head, no word of its header ends in _EXPORT or marks another class's head\\): EXPORT_MACRO names the one that does"
   FORBIDS ".*RectRef.*" ".*PageView.*")
 
 # Records of one name in two namespaces, each in a private header of its

@@ -1,6 +1,5 @@
 # What the call on a class is told of a library's class, as configuring reads
-# it in the headers' text: what a copy of the class does, and the macro that
-# marks its exports. include() it.
+# it in the headers' text: what a copy of the class does. include() it.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/class_names.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_all.cmake")
@@ -114,19 +113,4 @@ function(_handle_firewall_declared_destructor c name var)
       return()
     endif()
   endforeach()
-endfunction()
-
-# Sets `var` to the export macro of the class `name` in the header file
-# `header` as it is written: the word that ends in _EXPORT in its head
-# (`class WIDGET_EXPORT Widget`), or ahead of a declaration in its body, or
-# in the header at all; "" where there is none.
-function(handle_firewall_export_of header name var)
-  file(READ "${header}" text)
-  set(word "[A-Z][A-Z0-9_]*_EXPORT")
-  set(${var} "" PARENT_SCOPE)
-  if(text MATCHES "(class|struct)[ \t\r\n]+(${word})[ \t\r\n]+${name}[^A-Za-z0-9_;]")
-    set(${var} "${CMAKE_MATCH_2}" PARENT_SCOPE)
-  elseif(text MATCHES "(^|[^A-Za-z0-9_])(${word})([^A-Za-z0-9_]|$)")
-    set(${var} "${CMAKE_MATCH_2}" PARENT_SCOPE)
-  endif()
 endfunction()
