@@ -62,6 +62,12 @@ Panel::~Panel() = default;
 exports_case(nested-record-exported CLASS Panel RECORD Panel::Impl HEADERS w.h FLAGS -fvisibility=hidden
              FILES w.h header w.cpp unit
              FAILS "it exports Panel::Impl::Impl\\(\\), a function of the record Panel::Impl, which shows the record's layout to its clients: declare the record with W_NO_EXPORT \\(struct W_NO_EXPORT Impl;, at [^ ]*/w.h:8\\)")
+# The advice declares the record with the class-key that the header gives it.
+string(REPLACE "struct Impl;" "class Impl;" class_header "${header}")
+string(REPLACE "struct Panel::Impl {" "class Panel::Impl { public:" class_unit "${unit}")
+exports_case(nested-class-record-exported CLASS Panel RECORD Panel::Impl HEADERS w.h FLAGS -fvisibility=hidden
+             FILES w.h class_header w.cpp class_unit
+             FAILS "declare the record with W_NO_EXPORT \\(class W_NO_EXPORT Impl;, at [^ ]*/w.h:8\\)")
 
 # The same with an export macro of the library's own, which has no hiding
 # companion for the advice to name: it says what the declaration needs.

@@ -51,7 +51,8 @@ endmacro()
 # and, an element a class that the headers define (nested ones named
 # Outer::Inner): <prefix>_CLASSES, _CLASS_WHERE, and _CLASS_WHOLE (TRUE where
 # it is marked whole, in its head or by the class around it); the member
-# types that they declare, <prefix>_TYPES (Class::Name) and _TYPE_WHERE;
+# types that they declare, <prefix>_TYPES (Class::Name), _TYPE_WHERE and
+# _TYPE_KEYS (struct, class or union, as declared);
 # <prefix>_CHECKED, the name among _CLASSES of `class`, "" where the text does
 # not define it, with <prefix>_ERROR, why the reader could not read it;
 # <prefix>_INLINE, the names of its inline namespaces.
@@ -59,7 +60,7 @@ function(handle_export_marks file mark class prefix)
   file(READ "${file}" pp)
   handle_export_user_text("${pp}" text where)
   handle_cpp_mask("${text}" masked plain)
-  foreach(v m_scopes m_names m_owners m_expect m_where names bodies types type_where order classes class_where whole)
+  foreach(v m_scopes m_names m_owners m_expect m_where names bodies types type_where type_keys order classes class_where whole)
     set(${v} "")
   endforeach()
   set(checked "")
@@ -168,6 +169,7 @@ function(handle_export_marks file mark class prefix)
   set(${prefix}_CLASS_WHOLE "${whole}" PARENT_SCOPE)
   set(${prefix}_TYPES "${types}" PARENT_SCOPE)
   set(${prefix}_TYPE_WHERE "${type_where}" PARENT_SCOPE)
+  set(${prefix}_TYPE_KEYS "${type_keys}" PARENT_SCOPE)
   # The inline namespaces, which a client's names leave out.
   string(REGEX MATCHALL "inline${ws}+namespace${ws}+[A-Za-z_][A-Za-z0-9_]*" inline "${masked}")
   list(TRANSFORM inline REPLACE "^.*[ \t\r\n]" "")
@@ -187,6 +189,11 @@ macro(_export_members c)
       list(APPEND types "${_em_owner}::${item}")
       handle_export_where(${begin} at)
       list(APPEND type_where "${at}")
+      set(_em_key struct)
+      if(declaration MATCHES "^[ \t\r\n]*(class|union)[^A-Za-z0-9_]")
+        set(_em_key "${CMAKE_MATCH_1}")
+      endif()
+      list(APPEND type_keys ${_em_key})
       continue()
     elseif(NOT kind MATCHES "^(function|static|friend)$" OR flags MATCHES "(^|,)deleted(,|$)"
            OR (kind STREQUAL "friend" AND NOT declaration MATCHES "\\("))

@@ -57,19 +57,19 @@ macro(handle_export_judge_exported)
     endforeach()
     if(of_record)
       set(advice "build the library with hidden visibility (CXX_VISIBILITY_PRESET hidden)")
-      foreach(type where IN ZIP_LISTS all_types all_type_where)
+      foreach(type where key IN ZIP_LISTS all_types all_type_where all_type_keys)
         # The headers' marks name a nested type by its classes alone
         # (Grid::Impl), the record by its namespaces too.
         handle_export_in_class("${type}" "${record_scope}" declared)
         handle_regex_escape(type_regex "${type}")
         if(declared OR record_scope MATCHES "(^|::)${type_regex}$")
           string(REGEX REPLACE "^.*::" "" short "${type}")
-          string(CONCAT advice "declare the record with ${no_export} (struct ${no_export} ${short};, at ${where}), "
+          string(CONCAT advice "declare the record with ${no_export} (${key} ${no_export} ${short};, at ${where}), "
                         "the macro that generate_export_header defines beside ${MACRO}: a record nested in an exported "
                         "class takes its visibility, even under -fvisibility=hidden")
           # A macro of the library's own has no such companion to name.
           if(no_export STREQUAL MACRO)
-            string(CONCAT advice "declare the record hidden (struct __attribute__((visibility(\"hidden\"))) ${short};, "
+            string(CONCAT advice "declare the record hidden (${key} __attribute__((visibility(\"hidden\"))) ${short};, "
                           "at ${where}, through a macro of the library's beside ${MACRO} that expands to nothing where "
                           "visibility does not apply): a record nested in an exported class takes its visibility, "
                           "even under -fvisibility=hidden")
