@@ -89,7 +89,7 @@ template <typename T> struct field_reached<T, decltype(void(std::declval<T&>().$
     set(where "${${c}_FILE}:${${c}_LINE}")
     if("copy_${operation}_deleted" IN_LIST arg_CLAIMS)
       _handle_probe_assert("${prefix}.copy_${operation}_deleted" "!std::${trait}< ::${class}>::value"
-        "${where}: a client's copy of ${class} compiles, through its ${what}, where COPY DELETED says that it does not: delete it (= delete)")
+        "${where}: a client's copy of ${class} compiles, through its ${what}, where it must not (COPY DELETED, given or inferred): delete it (= delete)")
     endif()
     if("copy_${operation}_defined" IN_LIST arg_CLAIMS)
       _handle_probe_assert("${prefix}.copy_${operation}_defined" "std::${trait}< ::${class}>::value"
