@@ -68,7 +68,10 @@ says why.
     As below, for every class; ``EXPORT_MACRO`` where the macro should not
     be inferred: the word in the class's head (``class [[nodiscard]]
     GFX_API Fence``), else a word of its header that ends in ``_EXPORT``,
-    else the macro of the other classes' heads that its header holds. With
+    else the macro of the other classes' heads that its header holds; each
+    a word that a client's preprocessor expands to a ``visibility("default")``
+    attribute or a ``dllexport`` or ``dllimport`` declspec, not one that
+    expands to nothing or to a deprecated attribute. With
     ``BASELINE``, one test, ``<name>.abi_baseline``, holds the library and
     its stand-ins to it.
   ``PREFIX <name>``

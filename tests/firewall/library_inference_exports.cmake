@@ -65,3 +65,80 @@ Timer::~Timer() { delete state; }
   WANTS "checked: Fence: record Fence::Impl, defined in own_macro/src/units.cpp, COPY DELETED, exports marked with GFX_API"
         "checked: Texture: record Texture::Impl, defined in own_macro/src/units.cpp, COPY DELETED, exports marked with GFX_API"
         "checked: Timer: record Timer::State, defined in own_macro/src/units.cpp, COPY DELETED, exports marked with GFX_API")
+
+# Words in a head that do not mark export, as a client's preprocessor
+# expands them: one that expands to a deprecated attribute (Dial, whose
+# members each carry the mark), one that expands to nothing (Knob), and one
+# beside the mark, before it or after it (Lever, Q_DECL_DEPRECATED's form;
+# Slider). A word that ends in _EXPORT but hides (DIALS_NO_EXPORT) marks
+# nothing either.
+inference_case(head_words
+  HEADER [=[
+#define DIALS_API __attribute__((visibility("default")))
+#define DIALS_NO_EXPORT __attribute__((visibility("hidden")))
+#define DIALS_DEPRECATED __attribute__((__deprecated__))
+#define DIALS_FINAL_HELPER
+class DIALS_DEPRECATED Dial {
+ public:
+  DIALS_API Dial();
+  DIALS_API ~Dial();
+  Dial(const Dial&) = delete;
+  Dial& operator=(const Dial&) = delete;
+  DIALS_NO_EXPORT void reset();
+ private:
+  struct Impl;
+  Impl* impl;
+};
+class DIALS_FINAL_HELPER Knob {
+ public:
+  DIALS_NO_EXPORT void reset();
+  DIALS_API Knob();
+  DIALS_API ~Knob();
+  Knob(const Knob&) = delete;
+  Knob& operator=(const Knob&) = delete;
+ private:
+  struct Impl;
+  Impl* impl;
+};
+class DIALS_API DIALS_DEPRECATED Lever {
+ public:
+  Lever();
+  ~Lever();
+  Lever(const Lever&) = delete;
+  Lever& operator=(const Lever&) = delete;
+ private:
+  struct Impl;
+  Impl* impl;
+};
+class DIALS_DEPRECATED [[nodiscard]] DIALS_API Slider {
+ public:
+  Slider();
+  ~Slider();
+  Slider(const Slider&) = delete;
+  Slider& operator=(const Slider&) = delete;
+ private:
+  struct Impl;
+  Impl* impl;
+};
+]=]
+  UNITS units.cpp [=[
+#include "head_words.h"
+struct Dial::Impl { long value; };
+struct Knob::Impl { long value; };
+struct Lever::Impl { long value; };
+struct Slider::Impl { long value; };
+Dial::Dial() : impl(new Impl) {}
+Dial::~Dial() { delete impl; }
+void Dial::reset() {}
+Knob::Knob() : impl(new Impl) {}
+Knob::~Knob() { delete impl; }
+void Knob::reset() {}
+Lever::Lever() : impl(new Impl) {}
+Lever::~Lever() { delete impl; }
+Slider::Slider() : impl(new Impl) {}
+Slider::~Slider() { delete impl; }
+]=]
+  WANTS "checked: Dial: record Dial::Impl, defined in head_words/src/units.cpp, COPY DELETED, exports marked with DIALS_API"
+        "checked: Knob: record Knob::Impl, defined in head_words/src/units.cpp, COPY DELETED, exports marked with DIALS_API"
+        "checked: Lever: record Lever::Impl, defined in head_words/src/units.cpp, COPY DELETED, exports marked with DIALS_API"
+        "checked: Slider: record Slider::Impl, defined in head_words/src/units.cpp, COPY DELETED, exports marked with DIALS_API")

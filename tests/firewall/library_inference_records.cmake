@@ -54,7 +54,7 @@ Document::~Document() { delete rec; }
 int Document::pages() const { return rec->pages; }
 }
 ]=]
-  WANTS "checked: pdf::Document: record pdf::DocumentRec, defined in raw_pointer/src/document.cpp, COPY DELETED, no export macro found \\(none stands in its class's head, no word of its header ends in _EXPORT or marks another class's head\\): EXPORT_MACRO names the one that does"
+  WANTS "checked: pdf::Document: record pdf::DocumentRec, defined in raw_pointer/src/document.cpp, COPY DELETED, no export macro found \\(no word of its class's head, none of its header that ends in _EXPORT, and no macro of another class's head expands to an export mark for a client\\): EXPORT_MACRO names the one that does"
   FORBIDS ".*RectRef.*" ".*PageView.*")
 
 # Records of one name in two namespaces, each in a private header of its

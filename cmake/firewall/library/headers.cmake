@@ -134,13 +134,22 @@ endfunction()
 # all, in one unit, compiled with `flags` and the project's CXX flags in
 # `dir`; sets `status_var` to TRUE where it could. Where it could not, `out`
 # holds each header's text as written, after a line marker of its own, and
-# `why_var` what the preprocessor said.
+# `why_var` what the preprocessor said. With EXPAND word..., the same run
+# expands each word after the headers, as a client's code that follows them
+# would: <out>_EXPANDED is TRUE where it did, and <out>_EXPANSION_<word> what
+# the word became (the word itself where it is no macro); `out` holds none of it.
 function(handle_firewall_read_headers headers flags dir out status_var why_var)
+  cmake_parse_arguments(PARSE_ARGV 6 arg "" "" "EXPAND")
   file(MAKE_DIRECTORY "${dir}")
   set(unit "")
   foreach(header IN LISTS headers)
     string(APPEND unit "#include \"${header}\"\n")
   endforeach()
+  # Each word after a name that no header defines, on a line of its own.
+  foreach(word IN LISTS arg_EXPAND)
+    string(APPEND unit "handle_firewall_expansion_${word} ${word}\n")
+  endforeach()
+  set(${out}_EXPANDED FALSE PARENT_SCOPE)
   file(WRITE "${dir}/headers.cpp" "${unit}")
   separate_arguments(cxx_flags NATIVE_COMMAND "${CMAKE_CXX_FLAGS}")
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${cxx_flags} ${flags} -E "${dir}/headers.cpp" -o "${dir}/headers.ii"
@@ -148,6 +157,17 @@ function(handle_firewall_read_headers headers flags dir out status_var why_var)
   set(${why_var} "" PARENT_SCOPE)
   if(status EQUAL 0)
     file(READ "${dir}/headers.ii" text)
+    string(FIND "${text}" "\nhandle_firewall_expansion_" at)
+    if(arg_EXPAND AND NOT at EQUAL -1)
+      string(SUBSTRING "${text}" ${at} -1 expanded)
+      string(SUBSTRING "${text}" 0 ${at} text)
+      string(REGEX MATCHALL "\nhandle_firewall_expansion_[A-Z0-9_]+[^\n]*" lines "${expanded}")
+      foreach(line IN LISTS lines)
+        string(REGEX MATCH "^\nhandle_firewall_expansion_([A-Z0-9_]+) *(.*)$" line "${line}")
+        set(${out}_EXPANSION_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+      endforeach()
+      set(${out}_EXPANDED TRUE PARENT_SCOPE)
+    endif()
     set(${out} "${text}" PARENT_SCOPE)
     set(${status_var} TRUE PARENT_SCOPE)
     return()
