@@ -71,7 +71,8 @@ says why.
     else the macro of the other classes' heads that its header holds; each
     a word that a client's preprocessor expands to a ``visibility("default")``
     attribute or a ``dllexport`` or ``dllimport`` declspec, not one that
-    expands to nothing or to a deprecated attribute. With
+    expands to nothing or to a deprecated attribute (where none does, as
+    in a static build, the words as written). With
     ``BASELINE``, one test, ``<name>.abi_baseline``, holds the library and
     its stand-ins to it.
   ``PREFIX <name>``

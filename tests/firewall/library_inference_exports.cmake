@@ -142,3 +142,29 @@ Slider::~Slider() { delete impl; }
         "checked: Knob: record Knob::Impl, defined in head_words/src/units.cpp, COPY DELETED, exports marked with DIALS_API"
         "checked: Lever: record Lever::Impl, defined in head_words/src/units.cpp, COPY DELETED, exports marked with DIALS_API"
         "checked: Slider: record Slider::Impl, defined in head_words/src/units.cpp, COPY DELETED, exports marked with DIALS_API")
+
+# A static build's export macro expands to nothing, and so does every word
+# of the heads: the words are then taken as written, and the report names
+# the macro that a shared build marks with.
+inference_case(static_marks
+  HEADER [=[
+#define METER_EXPORT
+#define METER_DEPRECATED
+class METER_EXPORT Meter {
+ public:
+  Meter();
+  ~Meter();
+  Meter(const Meter&) = delete;
+  Meter& operator=(const Meter&) = delete;
+ private:
+  struct Impl;
+  Impl* impl;
+};
+]=]
+  UNITS units.cpp [=[
+#include "static_marks.h"
+struct Meter::Impl { long value; };
+Meter::Meter() : impl(new Impl) {}
+Meter::~Meter() { delete impl; }
+]=]
+  WANTS "checked: Meter: record Meter::Impl, defined in static_marks/src/units.cpp, COPY DELETED, exports marked with METER_EXPORT")

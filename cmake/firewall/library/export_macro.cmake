@@ -59,6 +59,23 @@ function(handle_firewall_marks_export expansions word var)
   set(${var} ${marks} PARENT_SCOPE)
 endfunction()
 
+# Sets <expansions>_EXPANDED to FALSE, in the caller's scope, where none of
+# `words` marks export as <expansions> says: in a build whose every macro
+# expands to nothing, as a static one's do, the words are taken as written,
+# as where the headers were not expanded, so that the report names the macro.
+function(handle_firewall_expansions_that_mark expansions words)
+  if(NOT ${expansions}_EXPANDED)
+    return()
+  endif()
+  foreach(word IN LISTS words)
+    handle_firewall_marks_export("${expansions}" "${word}" marks)
+    if(marks)
+      return()
+    endif()
+  endforeach()
+  set(${expansions}_EXPANDED FALSE PARENT_SCOPE)
+endfunction()
+
 # Sets `var` to the word in upper case, in the head of the class `name` in
 # the header file `header`, between the class-key and the name, attributes
 # aside (`class [[nodiscard]] GFX_API Fence`), that marks export as

@@ -39,6 +39,7 @@ macro(_handle_firewall_library_classes)
   handle_firewall_macro_candidates("${fw_public}" _hfl_words)
   handle_firewall_read_headers("${fw_public}" "${_hfl_flags}" "${fw_work}/discover" _hfl_text _hfl_read _hfl_why
                                EXPAND ${_hfl_words})
+  handle_firewall_expansions_that_mark(_hfl_text "${_hfl_words}")
   set(lib_REPORT "")
   if(NOT _hfl_read)
     list(APPEND lib_REPORT "note: the public headers did not go through the preprocessor with the flags that configuring knows; they were read as written:\n${_hfl_why}")
