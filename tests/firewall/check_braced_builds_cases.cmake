@@ -1,8 +1,9 @@
 # Where a unit builds its record with an aggregate's braces by position
 # (cmake/firewall/reader/record_braced.cmake), on a table of units: each row
 # must find exactly the builds that it names, by line and expression, and
-# none in the forms that name their fields, copy a record, or only define,
-# derive from or return the record. A unit as the preprocessor leaves it is
+# none in the forms that name their fields, copy a record, only define or
+# derive from the record, or return braces from a function that returns
+# another type. A unit as the preprocessor leaves it is
 # named by its line markers' file and line.
 # usage: cmake -P check_braced_builds_cases.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -80,6 +81,62 @@ class Widget {
   Widget() : d{new State{1.0}} {}
 };]=]
   "8: new State{1.0}")
+braced_case(return_braces_alone State STATE [=[
+State make(double t) { return {t, 2}; }
+inline const State fallback() noexcept { return {0.5}; }]=]
+  "5: return {t, 2}\n6: return {0.5}")
+braced_case(return_braces_in_blocks State STATE [=[
+State pick(int n) {
+  if (n > 0) {
+    return {1.0, n};
+  }
+  try { return {2.0}; } catch (...) {}
+  switch (n) { case 0: { return {3.0}; } }
+  return {};
+}]=]
+  "7: return {1.0, n}\n9: return {2.0}\n10: return {3.0}")
+braced_case(return_braces_member Widget::Impl "" [=[
+class Widget {
+  struct Impl;
+};
+struct Widget::Impl {
+  double tolerance;
+  const char* name;
+  static Impl fresh() { return {1, "x"}; }
+  Impl again() const;
+};
+Widget::Impl Widget::Impl::again() const { return {tolerance, "y"}; }]=]
+  "7: return {1, \"x\"}\n10: return {tolerance, \"y\"}")
+braced_case(return_braces_other_class Widget::Impl::State "" [=[
+struct Widget {
+  struct Impl {
+    struct State {
+      double tolerance;
+      const char* name;
+    };
+    static Impl::State fresh() { return {1, "x"}; }
+  };
+};]=]
+  "7: return {1, \"x\"}")
+braced_case(return_braces_trailing State STATE [=[
+auto later() -> State { return {1.0, 2}; }
+auto f = [](double t) -> State { return {t, 1}; };]=]
+  "5: return {1.0, 2}\n6: return {t, 1}")
+braced_case(return_braces_other_type State STATE [=[
+#include <memory>
+int count() { return {1}; }
+State* find(State* p) { return {p}; }
+std::unique_ptr<State> own() { return {nullptr}; }
+std::pair<State, int> both(State s) { return {s, 2}; }
+State make() {
+  auto n = []() -> std::pair<int, int> { return {1, 2}; };
+  auto m = [] { struct Local { int f() { return {1}; } }; return Local{}.f(); };
+  State s;
+  s.tolerance = n().first + m();
+  return s;
+}
+State copy(const State* d) { return {*d}; }]=]
+  "")
 braced_case(empty_braces State STATE [=[
 void f() { State s{}; State t = {}; auto* p = new State{}; (void)s; (void)t; (void)p; }]=]
   "")

@@ -1,17 +1,18 @@
 # Where a text builds a record that declares no constructor with an
 # aggregate's braces that hold values by position ("new State{tolerance}",
-# "State s{a, b};", "State s = {a, b};", "return State{a};"): each value goes
-# to the field in its place, so a layout that moves the fields gives the
-# values to others. Braces that hold nothing, designated initialisers
-# ("{.x = 1}"), which name their fields, and one value that a dereference
-# gives ("State{*other.d}", a copy) never count; nor the record's own
-# definition, a base list, nor a function's body. include() it.
+# "State s{a, b};", "State s = {a, b};", "return State{a};", and "return
+# {a};" in a function that returns the record): each value goes to the field
+# in its place, so a layout that moves the fields gives the values to
+# others. Braces that hold nothing, designated initialisers ("{.x = 1}"),
+# which name their fields, and one value that a dereference gives
+# ("State{*other.d}", a copy) never count; nor the record's own definition,
+# a base list, nor a function's body. include() it.
 #
 # Known limits: a record is named by its last word, so another record of
-# that name in the text counts with it; a return of braces alone
-# ("return {a, b};"), parentheses (C++20's aggregates), an array of records
-# and a second declarator of a declaration are not read; one value that is
-# another record of the same type by name ("State{other}") counts.
+# that name in the text counts with it; parentheses (C++20's aggregates),
+# an array of records and a second declarator of a declaration are not
+# read; one value that is another record of the same type by name
+# ("State{other}") counts.
 include_guard(GLOBAL)
 # Functions keep the policies in force where they are defined.
 cmake_policy(PUSH)
@@ -19,6 +20,24 @@ cmake_policy(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/preprocessed_units.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/class_names.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/record_braced_values.cmake")
+
+# Appends to `found`, in handle_record_braced_builds(), where the build from
+# token <start> to token <close> is, "WHERE: EXPRESSION".
+macro(_handle_braced_found start close)
+  handle_cpp_token_begin(${start} from)
+  math(EXPR length "${_hct_e${close}} - ${from}")
+  string(SUBSTRING "${plain}" ${from} ${length} shown)
+  string(REGEX REPLACE "[ \t\r\n]+" " " shown "${shown}")
+  handle_cpp_origin(${text_var} ${from} file line)
+  if(file STREQUAL "")
+    handle_cpp_line("${plain}" ${from} line)
+  else()
+    set(line "${file}:${line}")
+  endif()
+  handle_list_encode(entry "${line}: ${shown}")
+  list(APPEND found "${entry}")
+endmacro()
 
 # Sets <var> to where the text in <text_var> builds the record <name> with
 # braces that hold values by position, one "WHERE: EXPRESSION" each, WHERE
@@ -26,6 +45,15 @@ include("${CMAKE_CURRENT_LIST_DIR}/class_names.cmake")
 # ("src/a.cpp:12"), or the text's own line ("12") where it has none; empty
 # where the text does not define the record, or the record declares a
 # constructor, or nothing builds it so.
+# Appends to `found`, in handle_record_braced_builds(), each of the
+# "RETURN:CLOSE" pairs in `returns`.
+macro(_handle_braced_found_returns)
+  foreach(pair IN LISTS returns)
+    string(REPLACE ":" ";" pair "${pair}")
+    _handle_braced_found(${pair})
+  endforeach()
+endmacro()
+
 function(handle_record_braced_builds text_var name var)
   set(${var} "" PARENT_SCOPE)
   handle_read_record(${text_var} "${name}" rec)
@@ -77,7 +105,7 @@ function(handle_record_braced_builds text_var name var)
         break()
       endif()
     endwhile()
-    if(before STREQUAL "->" OR before STREQUAL "." OR before STREQUAL "~")
+    if(before STREQUAL "." OR before STREQUAL "~")
       continue()
     endif()
     # The braces: right after the name, or after a declarator's name, with
@@ -86,6 +114,17 @@ function(handle_record_braced_builds text_var name var)
     while(_hct_t${j} MATCHES "^(const|volatile)$")
       math(EXPR j "${j} + 1")
     endwhile()
+    if(before STREQUAL "->")
+      # A trailing return type: the body's returns of braces build it.
+      while(_hct_t${j} MATCHES "^(override|final)$")
+        math(EXPR j "${j} + 1")
+      endwhile()
+      if(_hct_t${j} STREQUAL "{" AND DEFINED _hct_m${j})
+        _handle_braced_returns(${j} ${_hct_m${j}} returns)
+        _handle_braced_found_returns()
+      endif()
+      continue()
+    endif()
     set(open "")
     if(_hct_t${j} STREQUAL "{")
       if(keyed OR before MATCHES "^(:|,|public|protected|private|virtual)$")
@@ -108,7 +147,24 @@ function(handle_record_braced_builds text_var name var)
       endif()
       set(open ${j})
     elseif(_hct_t${j} MATCHES "^[A-Za-z_][A-Za-z0-9_]*$" AND NOT _hct_t${j} MATCHES "^(final|operator)$")
+      # A declarator's name, qualified where it defines a member.
       math(EXPR j "${j} + 1")
+      math(EXPR n "${j} + 1")
+      while(_hct_t${j} STREQUAL "::" AND _hct_t${n} MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+        math(EXPR j "${j} + 2")
+        math(EXPR n "${j} + 1")
+      endwhile()
+      if(_hct_t${j} STREQUAL "(")
+        # A function that returns the record: its returns of braces alone
+        # build it.
+        _handle_record_function_tail(${j} ${_hct_n} tail)
+        if(NOT tail_BODY STREQUAL "")
+          string(REGEX REPLACE ":.*" "" body "${tail_BODY}")
+          _handle_braced_returns(${body} ${tail_LAST} returns)
+          _handle_braced_found_returns()
+        endif()
+        continue()
+      endif()
       if(_hct_t${j} STREQUAL "=")
         math(EXPR j "${j} + 1")
       endif()
@@ -119,42 +175,16 @@ function(handle_record_braced_builds text_var name var)
     if(open STREQUAL "" OR NOT DEFINED _hct_m${open})
       continue()
     endif()
-    set(close ${_hct_m${open}})
-    math(EXPR v "${open} + 1")
-    math(EXPR v2 "${open} + 3")
-    if(v EQUAL close OR (_hct_t${v} STREQUAL "." AND _hct_t${v2} MATCHES "^(=|{)$"))
-      continue()
-    endif()
-    # One value that a dereference gives is a copy of another record.
-    set(values 1)
-    set(k ${v})
-    while(k LESS close)
-      if(_hct_t${k} STREQUAL ",")
-        math(EXPR values "${values} + 1")
-      elseif(_hct_t${k} MATCHES "^[({${_hct_open}]$" AND DEFINED _hct_m${k})
-        set(k ${_hct_m${k}})
-      endif()
-      math(EXPR k "${k} + 1")
-    endwhile()
-    if(values EQUAL 1 AND _hct_t${v} STREQUAL "*")
+    _handle_braced_by_position(${open} holds)
+    if(NOT holds)
       continue()
     endif()
     set(start ${first})
     if(before STREQUAL "new")
       set(start ${b})
     endif()
-    handle_cpp_token_begin(${start} from)
-    math(EXPR length "${_hct_e${close}} - ${from}")
-    string(SUBSTRING "${plain}" ${from} ${length} shown)
-    string(REGEX REPLACE "[ \t\r\n]+" " " shown "${shown}")
-    handle_cpp_origin(${text_var} ${from} file line)
-    if(file STREQUAL "")
-      handle_cpp_line("${plain}" ${from} line)
-    else()
-      set(line "${file}:${line}")
-    endif()
-    handle_list_encode(entry "${line}: ${shown}")
-    list(APPEND found "${entry}")
+    set(close ${_hct_m${open}})
+    _handle_braced_found(${start} ${close})
     math(EXPR i "${close} + 1")
   endwhile()
   set(${var} "${found}" PARENT_SCOPE)
