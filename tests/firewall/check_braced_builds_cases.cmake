@@ -137,6 +137,57 @@ State make() {
 }
 State copy(const State* d) { return {*d}; }]=]
   "")
+braced_case(parentheses_new_and_temporary State STATE [=[
+State* make(double t) { return new State(t, 2); }
+State f() { return State(1.0, 2); }
+void g(double t) { take(State(t)); }]=]
+  "5: new State(t, 2)\n6: State(1.0, 2)\n7: State(t)")
+braced_case(parentheses_variable State STATE [=[
+void f(double a, Config c, Options o) {
+  State s(a, 2);
+  const State t(c, o);
+  if (State u(a * 2); u.rounds) {}
+}
+State global(0.5, 1);]=]
+  "6: State s(a, 2)\n7: State t(c, o)\n8: State u(a * 2)\n10: State global(0.5, 1)")
+braced_case(parentheses_made Widget::Impl "" [=[
+class Widget { struct Impl; Impl* d; public: Widget(); };
+struct Widget::Impl { double tolerance; int rounds; };
+Widget::Widget() : d(new Widget::Impl(1.0, 2)) {}
+void f(double t) {
+  auto u = std::make_unique<Widget::Impl>(2.0, 3);
+  auto s = make_shared<Impl>(t);
+}]=]
+  "3: new Widget::Impl(1.0, 2)\n5: std::make_unique<Widget::Impl>(2.0, 3)\n6: make_shared<Impl>(t)")
+braced_case(parentheses_not_builds State STATE [=[
+State f(int);
+State g(const State &other);
+State h(Config, Options);
+State k(std::vector<int> v, double);
+State m(Config *config) noexcept;
+std::function<State(Config)> factory;
+State global(Config);
+void use(State* other) {
+  State t(*other);
+  auto p = new State();
+  auto q = std::make_unique<State>();
+  auto r = std::make_unique<State>(*other);
+  State (*fp)(int) = nullptr;
+  State s();
+}
+struct Holder {
+  State make(Config) const;
+  State copy(const State &) = delete;
+  virtual State made(int rounds) override;
+};]=]
+  "")
+braced_case(defaulted_copy State "" [=[
+struct State {
+  State(const State &) = default;
+  double tolerance;
+};
+State* make() { return new State(1.0); }]=]
+  "")
 braced_case(empty_braces State STATE [=[
 void f() { State s{}; State t = {}; auto* p = new State{}; (void)s; (void)t; (void)p; }]=]
   "")

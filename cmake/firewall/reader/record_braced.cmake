@@ -1,18 +1,23 @@
-# Where a text builds a record that declares no constructor with an
-# aggregate's braces that hold values by position ("new State{tolerance}",
-# "State s{a, b};", "State s = {a, b};", "return State{a};", and "return
-# {a};" in a function that returns the record): each value goes to the field
-# in its place, so a layout that moves the fields gives the values to
-# others. Braces that hold nothing, designated initialisers ("{.x = 1}"),
-# which name their fields, and one value that a dereference gives
-# ("State{*other.d}", a copy) never count; nor the record's own definition,
-# a base list, nor a function's body. include() it.
+# Where a text builds a record that declares no constructor with values by
+# position: an aggregate's braces ("new State{tolerance}", "State s{a, b};",
+# "State s = {a, b};", "return State{a};", and "return {a};" in a function
+# that returns the record) or C++20's parentheses ("new State(a)", "State
+# s(a, b);", "State(a)", "std::make_unique<State>(a, b)", make_shared):
+# each value goes to the field in its place, so a layout that moves the
+# fields gives the values to others. Brackets that hold nothing, designated
+# initialisers ("{.x = 1}"), which name their fields, and one value that a
+# dereference gives ("State{*other.d}", a copy) never count; nor the
+# record's own definition, a base list, a function's body, nor a function's
+# declaration ("State f(int);"). include() it.
 #
 # Known limits: a record is named by its last word, so another record of
-# that name in the text counts with it; parentheses (C++20's aggregates),
-# an array of records and a second declarator of a declaration are not
-# read; one value that is another record of the same type by name
-# ("State{other}") counts.
+# that name in the text counts with it; an array of records, a second
+# declarator of a declaration, a container's elements ("emplace_back(a,
+# b)", "std::vector<State>{{a, b}}") and a placement new are not read; one
+# value that is another record of the same type by name ("State{other}")
+# counts; a declaration in parentheses outside a function's body whose
+# values are names alone ("State g(a, b);") reads, as C++ reads it where
+# they name types, as a function's.
 include_guard(GLOBAL)
 # Functions keep the policies in force where they are defined.
 cmake_policy(PUSH)
@@ -90,6 +95,26 @@ function(handle_record_braced_builds text_var name var)
       endif()
       set(first ${w})
     endwhile()
+    # std::make_unique<State>(a, b) and make_shared build it in
+    # parentheses.
+    math(EXPR lt "${first} - 1")
+    math(EXPR maker "${first} - 2")
+    if(_hct_t${lt} STREQUAL "<" AND _hct_t${maker} MATCHES "^make_(unique|shared)$"
+        AND _hct_t${i} STREQUAL ">")
+      math(EXPR open "${i} + 1")
+      if(_hct_t${open} STREQUAL "(")
+        _handle_braced_by_position(${open} holds)
+        if(holds)
+          math(EXPR q "${maker} - 1")
+          math(EXPR w "${maker} - 2")
+          if(_hct_t${q} STREQUAL "::" AND _hct_t${w} MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+            set(maker ${w})
+          endif()
+          _handle_braced_found(${maker} ${_hct_m${open}})
+        endif()
+      endif()
+      continue()
+    endif()
     # What comes ahead: a class-key through macro-like words is a
     # definition or an elaborated name, "->" a trailing return type.
     set(keyed FALSE)
@@ -126,7 +151,21 @@ function(handle_record_braced_builds text_var name var)
       continue()
     endif()
     set(open "")
-    if(_hct_t${j} STREQUAL "{")
+    if(_hct_t${j} STREQUAL "(" AND NOT keyed)
+      # C++20's aggregates in parentheses; "std::function<State(Config)>"
+      # names a function's type.
+      set(names_are_types FALSE)
+      if(before STREQUAL "<")
+        set(names_are_types TRUE)
+      endif()
+      if(DEFINED _hct_m${j} AND NOT before STREQUAL "new")
+        _handle_braced_parameters(${j} ${names_are_types} params)
+        if(params)
+          continue()
+        endif()
+      endif()
+      set(open ${j})
+    elseif(_hct_t${j} STREQUAL "{")
       if(keyed OR before MATCHES "^(:|,|public|protected|private|virtual)$")
         # A definition's body, or a base list's, unless a constructor's
         # parameters come ahead of the ":" (a member initialiser).
@@ -162,13 +201,30 @@ function(handle_record_braced_builds text_var name var)
           string(REGEX REPLACE ":.*" "" body "${tail_BODY}")
           _handle_braced_returns(${body} ${tail_LAST} returns)
           _handle_braced_found_returns()
+          continue()
         endif()
-        continue()
+        # Else a variable built in parentheses, where values rather than a
+        # function's parameters fill them: a declaration outside a
+        # function's body reads names alone as types, as C++ does.
+        math(EXPR after "${_hct_m${j}} + 1")
+        if(NOT tail_FLAGS STREQUAL "" OR NOT _hct_t${after} MATCHES "^(${_hct_semi}|,)$")
+          continue()
+        endif()
+        _handle_braced_in_code(${first} in_code)
+        if(in_code)
+          set(names_are_types FALSE)
+        else()
+          set(names_are_types TRUE)
+        endif()
+        _handle_braced_parameters(${j} ${names_are_types} params)
+        if(params)
+          continue()
+        endif()
       endif()
       if(_hct_t${j} STREQUAL "=")
         math(EXPR j "${j} + 1")
       endif()
-      if(_hct_t${j} STREQUAL "{")
+      if(_hct_t${j} MATCHES "^[({]$")
         set(open ${j})
       endif()
     endif()

@@ -80,4 +80,88 @@ function(_handle_braced_returns open last out)
   set(${out} "${pairs}" PARENT_SCOPE)
 endfunction()
 
+# Sets <out> to TRUE where the parentheses that open at token <open> read as
+# a function's parameters rather than values: an item names a fundamental
+# type or a qualifier, or a type and then a name, or ends as a type does
+# ("*", "&", "...", a template's ">"). Where <names_are_types> is TRUE, as a
+# declaration outside a function's body reads, an item of names alone
+# ("Config", "ns::Options", "Factory()") or "Name *p" is a type too; FALSE
+# otherwise.
+function(_handle_braced_parameters open names_are_types out)
+  set(${out} FALSE PARENT_SCOPE)
+  set(close ${_hct_m${open}})
+  set(types "^(int|char|bool|float|double|void|long|short|unsigned|signed|auto|const|volatile|struct|class|typename|enum|wchar_t|char8_t|char16_t|char32_t|decltype)$")
+  set(values "^([0-9.\"'].*|this|nullptr|true|false|new|sizeof|alignof|typeid|.*_cast|[-+/%^|!~?.{]|->|==|!=|&&|[|][|]|[+][+]|--|<=|>=)$")
+  math(EXPR k "${open} + 1")
+  set(item "")
+  while(k LESS_EQUAL close)
+    set(t "${_hct_t${k}}")
+    if(t STREQUAL "," OR k EQUAL close)
+      list(LENGTH item count)
+      if(count GREATER 0)
+        list(GET item -1 last)
+        string(REPLACE ";" " " shape "${item}")
+        if(item MATCHES "(^|;)(${types})(;|$)" OR last MATCHES "^([*&]|&&|[.][.][.]|>)$")
+          set(${out} TRUE PARENT_SCOPE)
+          return()
+        elseif(shape MATCHES "(^| )([A-Za-z_][A-Za-z0-9_]*|>) [A-Za-z_]"
+            AND NOT shape MATCHES "(^| )(new|sizeof|alignof|typeid|return)( |$)")
+          set(${out} TRUE PARENT_SCOPE)   # a type, then the parameter's name
+          return()
+        elseif(names_are_types AND NOT shape MATCHES "(^| )(${values})( |$)")
+          set(${out} TRUE PARENT_SCOPE)
+          return()
+        endif()
+      endif()
+      set(item "")
+    elseif(t STREQUAL "<")
+      # Template arguments are read as one piece: a comparison is a value.
+      math(EXPR after "${k} + 1")
+      _handle_record_past_angle(${k} ${close} past)
+      if(past GREATER after)
+        list(APPEND item "<" ">")
+      else()
+        list(APPEND item "?")
+      endif()
+      math(EXPR k "${past} - 1")
+    elseif(t MATCHES "^[({${_hct_open}]$" AND DEFINED _hct_m${k})
+      list(APPEND item "${t}")
+      set(k ${_hct_m${k}})
+    elseif(NOT t MATCHES "^[)}${_hct_close}]$")
+      list(APPEND item "${t}")
+    endif()
+    math(EXPR k "${k} + 1")
+  endwhile()
+endfunction()
+
+# Sets <out> to TRUE where token <at> lies in a function's body (or a
+# lambda's), where a declaration declares a variable; FALSE at a namespace's
+# or a class's scope. The braces around it are found by walking back over
+# the bracketed pieces ahead of it.
+function(_handle_braced_in_code at out)
+  set(${out} FALSE PARENT_SCOPE)
+  math(EXPR k "${at} - 1")
+  while(k GREATER 0)
+    set(t "${_hct_t${k}}")
+    if(t MATCHES "^[)}${_hct_close}]$" AND DEFINED _hct_m${k})
+      set(k ${_hct_m${k}})
+    elseif(t STREQUAL "{")
+      math(EXPR b "${k} - 1")
+      while(b GREATER 0 AND _hct_t${b} MATCHES "^(const|volatile|noexcept|override|final|mutable|&|&&|[A-Za-z_][A-Za-z0-9_]*|::|<|>|[*])$"
+          AND NOT _hct_t${b} MATCHES "^(try|else|do|struct|class|union|enum|namespace)$")
+        math(EXPR b "${b} - 1")
+      endwhile()
+      # A body after a function's or a condition's ")", a lambda's "]", a
+      # member initialiser's "}" or a trailing return type's "->".
+      if(_hct_t${b} MATCHES "^([)}${_hct_close}]|->|try|else|do)$")
+        set(${out} TRUE PARENT_SCOPE)
+        return()
+      elseif(NOT _hct_t${b} MATCHES "^(${_hct_semi}|{|:|=|,|[(]|return)$")
+        return()
+      endif()
+    endif()
+    math(EXPR k "${k} - 1")
+  endwhile()
+endfunction()
+
 cmake_policy(POP)
