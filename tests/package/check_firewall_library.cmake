@@ -110,8 +110,8 @@ endforeach()
 # which CTest reports as skipped, but Meter's layouts: its unit builds its
 # record with an aggregate's braces, which no layout can keep.
 set(unproved
-  "firewall.Meter.layout.leading-fields|builds Meter::State with an aggregate's braces.*give the record a constructor, or set each field by its name in a statement.*meter.cpp:8: new State\\{tolerance\\}"
-  "firewall.Meter.layout.reordered|builds Meter::State with an aggregate's braces.*meter.cpp:8: new State\\{tolerance\\}")
+  "firewall.Meter.layout.leading-fields|builds Meter::State by position, with an aggregate's braces.*give the record a constructor, or set each field by its name in a statement.*meter.cpp:8: new State\\{tolerance\\}"
+  "firewall.Meter.layout.reordered|builds Meter::State by position, with an aggregate's braces.*meter.cpp:8: new State\\{tolerance\\}")
 set(skipped "")
 foreach(case IN LISTS unproved)
   name_and_reason("${case}")

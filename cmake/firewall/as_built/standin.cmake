@@ -103,7 +103,7 @@ function(handle_firewall_standin)
 
   # Rewritten where they define a record, and compiled again, a few at a
   # time, each variant once for every stand-in that shares CACHE. A record
-  # that a unit builds with an aggregate's braces by position is left as it
+  # that a unit builds by position, as an aggregate, is left as it
   # is in every unit: the units are read again without it.
   set(kept_errors "${errors}")
   set(braced "")
@@ -207,7 +207,7 @@ macro(_handle_standin_braced_reasons result)
       handle_list_decode(_hsb_place "${_hsb_place}")
       string(APPEND _hsb_places "\n    ${_hsb_place}")
     endforeach()
-    handle_list_encode(_hsb_sentence "a unit of the library builds ${_hsb_record} with an aggregate's braces, each value given to the field in its place, which a layout fills with another field: its layouts cannot be varied by moving its fields, so they are not checked; give the record a constructor, or set each field by its name in a statement, and they are. It builds it so at:${_hsb_places}")
+    handle_list_encode(_hsb_sentence "a unit of the library builds ${_hsb_record} by position, with an aggregate's braces or parentheses, each value given to the field in its place, which a layout fills with another field: its layouts cannot be varied by moving its fields, so they are not checked; give the record a constructor, or set each field by its name in a statement, and they are. It builds it so at:${_hsb_places}")
     list(APPEND _hsb_why "${_hsb_sentence}")
   endforeach()
   set(${result}_BRACED "${braced}" PARENT_SCOPE)

@@ -34,7 +34,7 @@ endfunction()
 # ("BEGIN:END:VARIABLE", handle_cpp_splice()), to `defined` the records that
 # it defines, to `errors` each record that it defines but that cannot be
 # read, with its file and line, and to `braced` each record that it builds
-# with an aggregate's braces by position, which it leaves as it is, with
+# by position, as an aggregate,, which it leaves as it is, with
 # where, "FILE:LINE: EXPRESSION", appended to braced_<SHA1 of the record>.
 macro(_handle_standin_read_unit ii)
   file(READ "${ii}" whole)

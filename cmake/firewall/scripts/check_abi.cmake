@@ -24,7 +24,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../as_built/standin.cmake")
 list(GET LIBRARIES 0 LIBRARY)
 set(standins "")
 foreach(layout IN LISTS LAYOUTS)
-  # A record that a unit builds with an aggregate's braces keeps its layout:
+  # A record that a unit builds by aggregate initialisation keeps its layout:
   # the interface is read through the others'.
   handle_firewall_script_standin(${layout} "${WORK_DIR}/standin-${layout}" "${LIBRARY}" standin KEEP_BRACED)
   list(APPEND LIBRARIES "${standin_LIBRARY}")

@@ -180,7 +180,7 @@ function(culprits subset which var)
 endfunction()
 
 run_against("${checked}" "${runs}" failing)
-# The classes whose records a unit builds with an aggregate's braces: left
+# The classes whose records a unit builds by aggregate initialisation: left
 # as they are, nothing proves their layouts, and no run's failure is theirs.
 set(unlaid "")
 foreach(n IN LISTS checked)
