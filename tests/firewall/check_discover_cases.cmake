@@ -96,6 +96,32 @@ extern "C" { typedef struct engine_db engine_db; }
 namespace ks { class Connection { engine_db* db; }; }
 ]=] "ks::Connection=engine_db" "")
 
+# Records named through an alias, as C-heritage headers name them: a
+# typedef of the record, a using of it, a typedef that hides the pointer
+# itself, one in a namespace, and a pointer alias of a record's alias; the
+# record is the class that the alias names. An alias of a pointer held by a
+# pointer, or by a smart pointer, holds no record, nor does an alias of a
+# class that the headers define.
+discover_case(aliased-records [=[
+#include <memory>
+typedef struct parser_state parser_state_t;
+using LexState = struct lexer_state;
+struct scanner_state;
+typedef scanner_state* scanner_handle;
+typedef parser_state_t* parser_handle;
+struct shown { int n; };
+typedef shown shown_t;
+namespace cx { typedef const struct cx_state* cx_handle; }
+class Parser { parser_state_t* state_; };
+class Lexer { std::unique_ptr<LexState> state_; };
+class Scanner { scanner_handle h_; };
+class Reader { parser_handle h_; };
+namespace cx { class Context { cx_handle h; }; }
+class Indirect { scanner_handle* hh; };
+class Owning { std::unique_ptr<scanner_handle> h; };
+class Plain { shown_t* s; };
+]=] "Parser=parser_state;Lexer=lexer_state;Scanner=scanner_state;Reader=parser_state;cx::Context=cx::cx_state" "")
+
 # Not pimpl classes: a pointer to a class that the headers define.
 discover_case(complete-pointee [=[
 namespace ks {

@@ -101,6 +101,26 @@ class Widget {
   WidgetRecord* record;
 };
 ]=] "")
+# A record named through an alias, as C-heritage headers name it: the
+# member that holds the alias is the class's pointer, whose cast reaches the
+# record, where the alias hides the pointer too.
+header_case(alias-record-plain Parser parser_state [=[
+typedef struct parser_state parser_state_t;
+class Parser {
+ public:
+  bool empty() const { return state_ == nullptr; }
+ private:
+  parser_state_t* state_;
+};
+]=] "")
+header_case(alias-pointer-cast Scanner scanner_state [=[
+struct scanner_state;
+typedef scanner_state* scanner_handle;
+class Scanner {
+  int peek() const { return *reinterpret_cast<const int*>(h_); }
+  scanner_handle h_;
+};
+]=] "they cast Scanner::h_ to const int\\*")
 if(failures)
   message(FATAL_ERROR "header_text reads a header's uses of the pointer otherwise than it must:${failures}")
 endif()

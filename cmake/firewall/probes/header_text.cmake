@@ -66,7 +66,8 @@ function(handle_header_text_verdict text_var test header class record out)
   endif()
 
   # The class's pointers to the record: its data members whose type names
-  # it, or the pointer that it inherits; and the code that it defines.
+  # it, or an alias of it, or the pointer that it inherits; and the code
+  # that it defines.
   string(REGEX REPLACE "^.*::" "" record_name "${record_name}")
   set(pointers "")
   set(code "")
@@ -75,7 +76,11 @@ function(handle_header_text_verdict text_var test header class record out)
                                                   held_ITEM_FLAGS)
     math(EXPR length "${end} - ${begin}")
     string(SUBSTRING "${masked}" ${begin} ${length} item)
-    if(kind STREQUAL "data" AND item MATCHES "(^|[^A-Za-z0-9_])${record_name}([^A-Za-z0-9_]|$)")
+    set(names_record FALSE)
+    if(kind STREQUAL "data")
+      handle_member_names_record(interface "${item}" "${record_name}" names_record)
+    endif()
+    if(names_record)
       string(REPLACE "," ";" names "${names}")
       list(APPEND pointers ${names})
     elseif(flags MATCHES "(^|,)inline_body(,|$)")

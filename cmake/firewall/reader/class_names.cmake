@@ -49,6 +49,62 @@ function(handle_defined_name text_var name var)
   endwhile()
 endfunction()
 
+# Reads the name <name> as an alias that the text in <text_var> declares of
+# a class, or of a pointer to one, as C-heritage headers name a record
+# ("typedef struct parser_state parser_state_t;", "using State = struct
+# parser_state;", "typedef parser_state* parser_handle;"), followed from
+# alias to alias, and sets <out>_CLASS to the class, "::"-rooted where the
+# alias's scope qualifies it, and <out>_POINTER to TRUE where an alias adds
+# the pointer. <out>_CLASS is "" where <name> is no such alias: none, one of
+# anything else (a pointer to a pointer, a function, a template's
+# instance), or a name that the text never declares by typedef or using,
+# which costs no walk of the text.
+function(handle_aliased_class text_var name out)
+  set(${out}_CLASS "" PARENT_SCOPE)
+  set(${out}_POINTER FALSE PARENT_SCOPE)
+  string(REGEX REPLACE "^.*::" "" last "${name}")
+  if(NOT "${${text_var}}" MATCHES "(typedef[^;]*[^A-Za-z0-9_]${last}[ \t\r\n]*;|using[ \t\r\n]+${last}[ \t\r\n]*=)")
+    return()
+  endif()
+  handle_resolve_alias(${text_var} "${name}" alias)
+  # The cv-qualifiers and the class-key tell nothing of the class.
+  string(REGEX REPLACE "[ \t\r\n]+" " " type " ${alias_TYPE} ")
+  while(type MATCHES "[ *](const|volatile|struct|class|union) ")
+    string(REGEX REPLACE "([ *])(const|volatile|struct|class|union) " "\\1" type "${type}")
+  endwhile()
+  string(REGEX REPLACE "[ ]+" "" type "${type}")
+  set(pointer FALSE)
+  if(type MATCHES "^(.*)\\*$")
+    set(type "${CMAKE_MATCH_1}")
+    set(pointer TRUE)
+  endif()
+  set(word "[A-Za-z_][A-Za-z0-9_]*")
+  if(NOT type MATCHES "^(::)?${word}(::${word})*$")
+    return()
+  endif()
+  set(class "${type}")
+  if(class MATCHES "^(char|short|int|long|signed|unsigned|float|double|bool|void|wchar_t|auto)$")
+    return()
+  endif()
+  if(NOT alias_SCOPE STREQUAL "" AND NOT class MATCHES "::")
+    set(class "${alias_SCOPE}::${class}")
+  endif()
+  # A pointer alias of an alias of a class (typedef parser_state_t* handle;).
+  if(pointer)
+    handle_aliased_class(${text_var} "${class}" inner)
+    if(inner_POINTER)
+      return()
+    elseif(inner_CLASS)
+      set(class "${inner_CLASS}")
+    endif()
+  endif()
+  if(NOT class MATCHES "^::")
+    set(class "::${class}")
+  endif()
+  set(${out}_CLASS "${class}" PARENT_SCOPE)
+  set(${out}_POINTER ${pointer} PARENT_SCOPE)
+endfunction()
+
 # Sets <var> to the qualifiers of the name <name>, its scope ("a::B" for
 # a::B::C), "" where it has none.
 function(handle_name_scope name var)

@@ -15,7 +15,11 @@ include("${CMAKE_CURRENT_LIST_DIR}/class_names.cmake")
 # (handle_read_record()'s prefix) from the text in <text_var> that are owning
 # pointers, raw pointers, std::unique_ptr or std::shared_ptr, to a class that
 # the text does not define: <out>_NAMES, their names; <out>_POINTEES, what
-# each points to, as written; <out>_KINDS, raw, unique or shared. A class
+# each points to, as written, or, where it is written through an alias
+# (parser_state_t* for `typedef struct parser_state parser_state_t;`, or
+# parser_handle for `typedef parser_state* parser_handle;`), the
+# "::"-rooted class that the alias names; <out>_KINDS, raw, unique or
+# shared. A class
 # counts as defined where the text defines it, or, given DEFINED, where its
 # last name is in that list of names; a template parameter of the class
 # (`T* m_data` in a smart pointer of the library's own) is no record.
@@ -41,12 +45,30 @@ function(handle_pimpl_owning_pointers text_var class out)
     elseif(declaration MATCHES "^(mutable |const )*(struct |class )?(const )?${name} ?(const ?)?\\* ?(const )?[A-Za-z_]")
       set(pointee "${CMAKE_MATCH_4}")
       set(pointer raw)
+    elseif(declaration MATCHES "^(mutable |const )*(struct |class )?(const )?${name} ?(const )?[A-Za-z_]")
+      # A pointer that an alias hides (typedef parser_state* parser_handle;).
+      set(pointee "${CMAKE_MATCH_4}")
+      set(pointer alias)
     endif()
     if(pointee STREQUAL "" OR pointee MATCHES "^(::)?(std::|char$|int$|void$|bool$)")
       continue()
     endif()
     if(${class}_TEMPLATE MATCHES "(^|,)[ ]*(class|typename)[ .]*${pointee}[ ]*(=|,|$)")
       continue()
+    endif()
+    # A record named through an alias, the class that it names: one
+    # pointer, the alias's or the member's, and never two.
+    handle_aliased_class(${text_var} "${pointee}" aliased)
+    if(pointer STREQUAL "alias")
+      if(NOT aliased_POINTER)
+        continue()
+      endif()
+      set(pointer raw)
+    elseif(aliased_POINTER)
+      continue()
+    endif()
+    if(aliased_CLASS)
+      set(pointee "${aliased_CLASS}")
     endif()
     if(DEFINED arg_DEFINED)
       string(REGEX REPLACE "^.*::" "" last "${pointee}")
@@ -68,6 +90,26 @@ function(handle_pimpl_owning_pointers text_var class out)
   set(${out}_NAMES "${found_names}" PARENT_SCOPE)
   set(${out}_POINTEES "${found_pointees}" PARENT_SCOPE)
   set(${out}_KINDS "${found_kinds}" PARENT_SCOPE)
+endfunction()
+
+# Sets <var> to TRUE where the declaration of a data member, `declaration`,
+# from the text in <text_var>, names the record whose last name is
+# `record_name`: by that name, or through an alias that the text declares
+# of it or of a pointer to it (parser_state_t, parser_handle).
+function(handle_member_names_record text_var declaration record_name var)
+  set(${var} FALSE PARENT_SCOPE)
+  if(declaration MATCHES "(^|[^A-Za-z0-9_])${record_name}([^A-Za-z0-9_]|$)")
+    set(${var} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  string(REGEX MATCHALL "(::)?[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*" names "${declaration}")
+  foreach(name IN LISTS names)
+    handle_aliased_class(${text_var} "${name}" aliased)
+    if(aliased_CLASS MATCHES "(^|::)${record_name}$")
+      set(${var} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
 endfunction()
 
 # Reads, from the text in <text_var>, the class <class>, as a client names it
@@ -133,12 +175,17 @@ function(handle_read_pimpl_class text_var class record out)
   set(${out}_POLYMORPHIC ${polymorphic} PARENT_SCOPE)
   set(${out}_MEMBERS "${cls_NAMES}" PARENT_SCOPE)
 
-  # Its own pointer: the data member whose declaration names the record.
+  # Its own pointer: the data member whose declaration names the record,
+  # or an alias of it.
   string(REGEX REPLACE "^.*::" "" record_name "${record}")
   foreach(kind begin end names IN ZIP_LISTS cls_ITEM_KINDS cls_ITEM_BEGINS cls_ITEM_ENDS cls_ITEM_NAMES)
     math(EXPR length "${end} - ${begin}")
     string(SUBSTRING "${${text_var}}" ${begin} ${length} declaration)
-    if(kind STREQUAL "data" AND declaration MATCHES "(^|[^A-Za-z0-9_])${record_name}([^A-Za-z0-9_]|$)")
+    set(names_record FALSE)
+    if(kind STREQUAL "data")
+      handle_member_names_record(${text_var} "${declaration}" "${record_name}" names_record)
+    endif()
+    if(names_record)
       string(REPLACE "," ";" names "${names}")
       list(GET names 0 member)
       set(${out}_POINTER "${member}" PARENT_SCOPE)
