@@ -2,7 +2,9 @@
 # (cmake/firewall/library/: discover.cmake, records.cmake), on tables of
 # tiny libraries (library_inference_records.cmake, the classes and their
 # records; library_inference_copies.cmake, their copies;
-# library_inference_exports.cmake, their export macros): each case is a
+# library_inference_exports.cmake, their export macros;
+# library_inference_holders.cmake, records held through an alias): each
+# case is a
 # library of its own, a header and its units, in one project configured once with
 # Ninja, each library checked by a call without CLASS. Its classes.txt must
 # hold each line that its row wants, and no line that its row forbids. The
@@ -53,6 +55,7 @@ endfunction()
 include("${CMAKE_CURRENT_LIST_DIR}/library_inference_records.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/library_inference_copies.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/library_inference_exports.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/library_inference_holders.cmake")
 file(WRITE "${project}/CMakeLists.txt" "${lists}")
 execute_process(COMMAND ${CMAKE_COMMAND} -S "${project}" -B "${WORK_DIR}/build" -G Ninja
                         "-DCMAKE_MAKE_PROGRAM=${NINJA}" "-DCMAKE_CXX_COMPILER=${CXX}"
