@@ -141,6 +141,34 @@ template <class T> class Cache { struct Impl; Impl* d; };
 }
 ]=] "" "ks::Cache")
 
+# Classes that hold an incomplete record through an owning wrapper of the
+# library's own, as Qt- and KDE-style libraries do, or through a smart
+# pointer with a deleter of its own: none is among the pointers that the
+# checks prove, so each is reported as one that cannot be checked. A
+# wrapper of a complete class or of a template parameter, and the
+# standard's containers of complete types, hide nothing, nor does a
+# template of a class that the headers never declare (QHash<QString, int>,
+# whose QString a header of the system defines).
+discover_case(owning-wrappers [=[
+#include <memory>
+#include <optional>
+#include <vector>
+namespace kx {
+template <typename T> class SharedDataPointer { T* d = nullptr; };
+namespace detail { template <class T> class Owner { T* p = nullptr; }; }
+struct Point { int x, y; };
+struct TreeDeleter { void operator()(struct Tree* tree) const; };
+class Document { class Private; SharedDataPointer<Private> d; };
+class Engine { struct Impl; detail::Owner<Impl> impl_; };
+class Forest { std::unique_ptr<struct Tree, TreeDeleter> tree; };
+class Values { std::vector<int> v; };
+class Where { std::optional<Point> p; };
+class Points { SharedDataPointer<Point> p; };
+template <class T> class Holder { detail::Owner<T> held; };
+class Index { QHash<QString, int> names; };
+}
+]=] "" "kx::Document;kx::Engine;kx::Forest")
+
 # Infers the copies of each class that the header `text` hides a record
 # in: `copies` is what must be inferred, "Class=COPY" each, in the text's
 # order, a COPY DELETED that a destructor beside an implicit copy of a raw

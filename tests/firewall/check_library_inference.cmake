@@ -3,10 +3,10 @@
 # tiny libraries (library_inference_records.cmake, the classes and their
 # records; library_inference_copies.cmake, their copies;
 # library_inference_exports.cmake, their export macros;
-# library_inference_holders.cmake, records held through an alias): each
-# case is a
-# library of its own, a header and its units, in one project configured once with
-# Ninja, each library checked by a call without CLASS. Its classes.txt must
+# library_inference_holders.cmake, records held through an alias or a
+# wrapper of the library's own): each case is a library of its own, a
+# header and its units, in one project configured once with Ninja, each
+# library checked by a call without CLASS. Its classes.txt must
 # hold each line that its row wants, and no line that its row forbids. The
 # project is only configured: what is inferred is all that configuring does.
 #

@@ -4,7 +4,9 @@
 # std::unique_ptr or a std::shared_ptr) to a class that the headers leave
 # incomplete, or that inherits its base's pointer in a private-class
 # hierarchy and converts it to a record of its own; and each class that
-# looks like one but cannot be checked, with why. include() it.
+# looks like one but cannot be checked, with why: among them, one that
+# holds an incomplete class through an owning wrapper of the library's own
+# (SharedDataPointer<Private>). include() it.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_all.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/pimpl_class.cmake")
@@ -34,6 +36,7 @@ function(handle_firewall_discover text_var all headers out)
   endforeach()
   # The names that the text defines, and each class's index by its name.
   set(defined "")
+  set(declared "")
   math(EXPR last "${${all}_COUNT} - 1")
   foreach(i RANGE 0 ${last})
     if(${all}_COUNT EQUAL 0)
@@ -47,6 +50,8 @@ function(handle_firewall_discover text_var all headers out)
   foreach(bare IN LISTS ${all}_DECLARED)
     string(REGEX REPLACE "^::" "" bare "${bare}")
     set(declared_${bare} TRUE)
+    string(REGEX REPLACE "^.*::" "" name "${bare}")
+    list(APPEND declared "${name}")
   endforeach()
   # The instances of class templates that the headers say the library
   # instantiates, as written (Cache<int>).
@@ -119,6 +124,12 @@ function(handle_firewall_discover text_var all headers out)
           list(APPEND queue ${${all}_${j}_BASE_NAMES})
         endif()
       endwhile()
+      if(record STREQUAL "")
+        _handle_discover_wrapped(${text_var} ${all}_${i} declared defined wrapped)
+        if(wrapped)
+          list(APPEND skipped "${class}|${file}:${line}: it holds its record through ${wrapped}, not a raw pointer, std::unique_ptr with its default deleter or std::shared_ptr, the pointers that the checks prove")
+        endif()
+      endif()
       if(record STREQUAL "" OR record STREQUAL "-")
         continue()
       endif()
