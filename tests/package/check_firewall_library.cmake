@@ -41,7 +41,8 @@ handle_build_project("${CMAKE_CURRENT_LIST_DIR}/firewall_library" "${build}"
 file(READ "${build}/checks/mixed_firewall/classes.txt" report)
 set(failures "")
 foreach(class Drain Glance Stamp Account ui::Widget Gadget shapes::Polygon shapes::Canvas scene::Node scene::Label
-              scene::Shape Cache<int> Cache<long> Document Gauge Tally books::Ledger Meter)
+              scene::Shape Cache<int> Cache<long> Document Gauge Tally books::Ledger Meter
+              Cursor)
   string(REGEX REPLACE "([<>:])" "\\\\\\1" pattern "${class}")
   if(NOT report MATCHES "(^|\n)checked: ${pattern}: ")
     string(APPEND failures "\n  the report does not check ${class}:\n${report}")
@@ -49,8 +50,8 @@ foreach(class Drain Glance Stamp Account ui::Widget Gadget shapes::Polygon shape
 endforeach()
 string(REGEX MATCHALL "(^|\n)checked: " checked "${report}")
 list(LENGTH checked count)
-if(NOT count EQUAL 18)
-  string(APPEND failures "\n  the report checks ${count} classes, where the library holds 18:\n${report}")
+if(NOT count EQUAL 19)
+  string(APPEND failures "\n  the report checks ${count} classes, where the library holds 19:\n${report}")
 endif()
 
 # Sets name and reason from a row "TEST|REASON": the test's name, up to the
@@ -77,7 +78,7 @@ set(faults
   "firewall.Glance.layout.leading-fields|a test of the library that uses Glance only through its header fails with GlanceRecord laid out as leading-fields"
   "firewall.Glance.layout.reordered|a test of the library that uses Glance only through its header fails with GlanceRecord laid out as reordered"
   "firewall.Stamp.rebuilds|stamp_checks[^ ]*, a client's, is compiled again: it reads [^ ]*stamp_p.h"
-  "firewall.summary|14 of the library's 18 classes passed every check.*Drain: failed no_incomplete_delete.*Glance: failed header_text, layout.leading-fields, layout.reordered.*Stamp: failed rebuilds.*Meter: unproved layout.leading-fields, layout.reordered")
+  "firewall.summary|15 of the library's 19 classes passed every check.*Drain: failed no_incomplete_delete.*Glance: failed header_text, layout.leading-fields, layout.reordered.*Stamp: failed rebuilds.*Meter: unproved layout.leading-fields, layout.reordered")
 set(expected "")
 foreach(fault IN LISTS faults)
   name_and_reason("${fault}")
