@@ -152,7 +152,8 @@ Each is named as ``DISABLE`` names it; a check of several tests names them.
 ``one_pointer``
   The class's one data member is a ``<record>*``, a
   ``std::unique_ptr<record>`` with its default deleter or a
-  ``std::shared_ptr<record>`` (since 1.3.0), and the class's size and
+  ``std::shared_ptr<record>`` (since 1.3.0), in
+  ``std::experimental::propagate_const`` or not (since 1.5.0), and the class's size and
   alignment are those of a class with the same bases, polymorphic where it
   is, that holds that member alone; a class that inherits the pointer adds
   no member to its bases (since 1.4.0). Needs the compiler. Since 1.2.0.

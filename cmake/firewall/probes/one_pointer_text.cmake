@@ -134,7 +134,7 @@ function(handle_probe_one_pointer test class record c var)
   # The model's first parameter: the member's type, or nothing to hold.
   set(head "template <class handle_firewall_M")
   set(member "handle_firewall_M handle_firewall_member;")
-  set(first Held)
+  set(first Member)
   if(${c}_INHERITED)
     set(head "template <int handle_firewall_none")
     set(member "")
@@ -176,7 +176,8 @@ struct handle_firewall_model_of<${first_arg}, ${name}<${names}> > {
   string(APPEND probe "
 template <typename R, typename M, M member> struct handle_firewall_one_member;
 template <typename R, typename O, typename T, T O::*member> struct handle_firewall_one_member<R, T O::*, member> {
-  typedef typename std::remove_const<T>::type Held;
+  typedef typename std::remove_const<T>::type Member;
+  typedef typename ::handle_firewall_underlying<Member>::type Held;
   typedef typename std::conditional<std::is_polymorphic< ::${class}>::value && !std::is_polymorphic<${plain} >::value,
                                     ${polymorphic}, ${plain} >::type Model;
 ")
@@ -193,7 +194,7 @@ template <typename R, typename O, typename T, T O::*member> struct handle_firewa
     endforeach()
     list(JOIN held " || " held)
     _handle_probe_assert("${test}" "${held}"
-      "${where}: ${class}::${own} is no ${record}*, std::unique_ptr<${record}> or std::shared_ptr<${record}>, to a const ${record} or not")
+      "${where}: ${class}::${own} is no ${record}*, std::unique_ptr<${record}> or std::shared_ptr<${record}>, to a const ${record} or not, in std::experimental::propagate_const or not")
     _handle_probe_assert("${test}" "sizeof(::${class}) == sizeof(Model)"
       "${where}: ${class} holds more than its bases and its pointer ${class}::${own}: ${adds}")
   endif()

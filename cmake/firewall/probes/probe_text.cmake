@@ -47,6 +47,14 @@ function(handle_probe_unit prefix class record header c var)
 template <class T> struct handle_firewall_owning : std::false_type {};
 template <class T> struct handle_firewall_owning<std::unique_ptr<T> > : std::true_type {};
 template <class T> struct handle_firewall_owning<std::shared_ptr<T> > : std::true_type {};
+// The pointer P that a wrapper W<P> holds where get_underlying() gives it
+// back, as std::experimental::propagate_const, which adds only const, does.
+template <class T, class = void> struct handle_firewall_underlying { typedef T type; };
+template <template <class> class W, class P>
+struct handle_firewall_underlying<
+    W<P>, typename std::enable_if<std::is_same<decltype(get_underlying(std::declval<W<P>&>())), P&>::value>::type> {
+  typedef P type;
+};
 
 namespace handle_firewall_probe {
 // What a client can do with a type: take its size, reach a field.
