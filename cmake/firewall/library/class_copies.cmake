@@ -57,22 +57,32 @@ endfunction()
 # Sets `var` to what a copy of the class read as <c> from the text in
 # <text_var> does, as COPY says it: DELETED where its copy constructor is
 # deleted, or private or protected, as C++98 forbids a copy, so that no
-# client's copy compiles, or implicit with a std::unique_ptr to the record or
-# a base whose copy is deleted (`bases`, the prefixes of its bases as read,
-# in order); DEFINED where it declares a public one that the library defines;
+# client's copy compiles, or not declared beside a move that is (the
+# language deletes the implicit copy then), or implicit with a
+# std::unique_ptr to the record or a base whose copy is deleted (`bases`,
+# the prefixes of its bases as read, in order); DEFINED where it declares a public one that the library defines;
 # SHARED where the
 # copy shares the record, as an implicit or defaulted copy of a raw pointer or
 # a std::shared_ptr does. `name` is the class's own name, `pointer` raw,
 # unique or shared.
 function(handle_firewall_copy_of text_var c name pointer bases var)
   set(copy "")
+  set(moved FALSE)
+  set(ws "[ \t\r\n]")
   foreach(kind begin end names flags access IN ZIP_LISTS ${c}_ITEM_KINDS ${c}_ITEM_BEGINS ${c}_ITEM_ENDS
                                                          ${c}_ITEM_NAMES ${c}_ITEM_FLAGS ${c}_ITEM_ACCESS)
-    if(NOT kind STREQUAL "function" OR NOT names STREQUAL name)
+    if(NOT kind STREQUAL "function" OR NOT (names STREQUAL name OR names STREQUAL "operator="))
       continue()
     endif()
     math(EXPR length "${end} - ${begin}")
     string(SUBSTRING "${${text_var}}" ${begin} ${length} declaration)
+    # A move constructor or assignment, deleted or not.
+    if(declaration MATCHES "\\(${ws}*${name}${ws}*(<[^>]*>)?${ws}*&&${ws}*[A-Za-z_0-9]*${ws}*\\)")
+      set(moved TRUE)
+      continue()
+    elseif(NOT names STREQUAL name)
+      continue()
+    endif()
     if(NOT declaration MATCHES "\\([ \t\r\n]*(const[ \t\r\n]+)?${name}[ \t\r\n]*(<[^>]*>)?[ \t\r\n]*(const[ \t\r\n]*)?&[ \t\r\n]*[A-Za-z_0-9]*[ \t\r\n]*\\)")
       continue()
     endif()
@@ -84,6 +94,9 @@ function(handle_firewall_copy_of text_var c name pointer bases var)
       set(copy DEFINED)
     endif()
   endforeach()
+  if(copy STREQUAL "" AND moved)
+    set(copy DELETED)
+  endif()
   if(copy STREQUAL "DELETED" OR copy STREQUAL "DEFINED")
     set(${var} ${copy} PARENT_SCOPE)
     return()
