@@ -78,6 +78,14 @@ string(REPLACE "W_EXPORT" "W_API" header "${header}")
 exports_case(nested-record-exported-own-macro CLASS Panel RECORD Panel::Impl MACRO W_API HEADERS w.h
              FLAGS -fvisibility=hidden FILES w_export.h export w.h header w.cpp unit
              FAILS "it exports Panel::Impl::Impl\\(\\), a function of the record Panel::Impl, which shows the record's layout to its clients: declare the record hidden \\(struct __attribute__\\(\\(visibility\\(\"hidden\"\\)\\)\\) Impl;, at [^ ]*/w.h:8, through a macro of the library's beside W_API")
+# So with a macro of the library's own whose name ends in EXPORT but not in
+# _EXPORT, as wxWidgets' WXDLLEXPORT does: there is no W_DLLNO_EXPORT to name.
+string(REPLACE "W_API" "W_DLLEXPORT" dll_export "${export}")
+string(REPLACE "W_API" "W_DLLEXPORT" dll_header "${header}")
+exports_case(nested-record-exported-dllexport CLASS Panel RECORD Panel::Impl MACRO W_DLLEXPORT HEADERS w.h
+             FLAGS -fvisibility=hidden FILES w_export.h dll_export w.h dll_header w.cpp unit
+             FAILS "declare the record hidden \\(struct __attribute__\\(\\(visibility\\(\"hidden\"\\)\\)\\) Impl;, at [^ ]*/w.h:8, through a macro of the library's beside W_DLLEXPORT"
+             NEVER "NO_EXPORT")
 
 # A polymorphic class exported whole whose vtable a version script hides:
 # a client's dynamic_cast and catch across the library need it.

@@ -17,7 +17,9 @@ macro(handle_export_judge_exported)
   set(failures "")
   set(standard "")
   set(seen "")
-  string(REGEX REPLACE "EXPORT$" "NO_EXPORT" no_export "${MACRO}")
+  # generate_export_header pairs <BASE>_EXPORT with <BASE>_NO_EXPORT; a
+  # macro of another name (WXDLLEXPORT) has no companion, no_export being it.
+  string(REGEX REPLACE "_EXPORT$" "_NO_EXPORT" no_export "${MACRO}")
   handle_regex_escape(record "${RECORD}")
   set(record "([A-Za-z_][A-Za-z0-9_]*::)*${record}")
   foreach(symbol IN LISTS exported)
