@@ -47,7 +47,11 @@ says why.
   ``classes.txt`` in the call's folder of the build tree, each class found,
   what it inferred of it (its record, where the library defines it, its
   copies, its export macro), each that cannot be checked and why, and each
-  left out.
+  left out. A record is looked for in the library's units and in the
+  private headers that they include from the folders that they compile
+  with, ``$<BUILD_INTERFACE:...>`` ones and a linked INTERFACE library's
+  among them; a folder that only the build's generator can name is left
+  out, and the report names it beside a record not found.
 
   ``HEADERS <file or folder>...``
     The public headers, a folder standing for every header in it; by

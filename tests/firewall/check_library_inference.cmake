@@ -4,7 +4,8 @@
 # records; library_inference_copies.cmake, their copies;
 # library_inference_exports.cmake, their export macros;
 # library_inference_holders.cmake, records held through an alias or a
-# wrapper of the library's own): each case is a library of its own, a
+# wrapper of the library's own; library_inference_folders.cmake, the
+# folders where it looks for them): each case is a library of its own, a
 # header and its units, in one project configured once with Ninja, each
 # library checked by a call without CLASS. Its classes.txt must
 # hold each line that its row wants, and no line that its row forbids. The
@@ -21,9 +22,16 @@ set(ids "")
 # Adds the case `id`: the header text HEADER (include/<id>.h), the units
 # UNIT name text ... (src/), the lines of classes.txt, each a regular
 # expression, that it WANTS and that it FORBIDS, and the classes that the
-# call leaves out, EXCLUDE class "why" ... (no ; in them).
+# call leaves out, EXCLUDE class "why" ... (no ; in them). The library's
+# include folders are PUBLIC <id>/include PRIVATE <id>/src, or the
+# arguments of target_include_directories() that INCLUDES gives, after the
+# CMake code BEFORE (a target that it links, say), with the libraries that
+# it LINKS.
 function(inference_case id)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADER" "UNITS;WANTS;FORBIDS;EXCLUDE")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADER;INCLUDES;BEFORE;LINKS" "UNITS;WANTS;FORBIDS;EXCLUDE")
+  if(NOT DEFINED arg_INCLUDES)
+    set(arg_INCLUDES "PUBLIC ${id}/include PRIVATE ${id}/src")
+  endif()
   file(WRITE "${project}/${id}/include/${id}.h" "${arg_HEADER}")
   set(units "")
   list(LENGTH arg_UNITS count)
@@ -37,9 +45,12 @@ function(inference_case id)
       list(APPEND units "${id}/src/${name}")
     endif()
   endforeach()
-  string(APPEND lists "add_library(${id} ${units})\n"
-                      "target_include_directories(${id} PUBLIC ${id}/include PRIVATE ${id}/src)\n"
-                      "handle_add_firewall_tests(TARGET ${id} HEADERS ${id}/include PREFIX ${id}")
+  string(APPEND lists "${arg_BEFORE}\nadd_library(${id} ${units})\n"
+                      "target_include_directories(${id} ${arg_INCLUDES})\n")
+  if(arg_LINKS)
+    string(APPEND lists "target_link_libraries(${id} ${arg_LINKS})\n")
+  endif()
+  string(APPEND lists "handle_add_firewall_tests(TARGET ${id} HEADERS ${id}/include PREFIX ${id}")
   if(arg_EXCLUDE)
     list(JOIN arg_EXCLUDE "\" \"" excluded)
     string(APPEND lists " EXCLUDE \"${excluded}\"")
@@ -56,6 +67,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/library_inference_records.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/library_inference_copies.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/library_inference_exports.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/library_inference_holders.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/library_inference_folders.cmake")
 file(WRITE "${project}/CMakeLists.txt" "${lists}")
 execute_process(COMMAND ${CMAKE_COMMAND} -S "${project}" -B "${WORK_DIR}/build" -G Ninja
                         "-DCMAKE_MAKE_PROGRAM=${NINJA}" "-DCMAKE_CXX_COMPILER=${CXX}"

@@ -8,6 +8,7 @@
 # include() it.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/../../common/process.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/target_usage.cmake")
 
 # Sets `var` to the public headers of `target`: the files of `given`
 # (files, or folders whose headers count), or else the target's
@@ -52,57 +53,25 @@ function(handle_firewall_library_headers target given var)
   set(${var} "${headers}" PARENT_SCOPE)
 endfunction()
 
-# Sets `var` to the items of the property value `value` that configuring can
-# know: $<BUILD_INTERFACE:...> taken, $<INSTALL_INTERFACE:...> left out, as
-# any other generator expression.
-function(_handle_firewall_known_items value var)
-  string(REGEX REPLACE "\\$<BUILD_INTERFACE:([^>]*)>" "\\1" value "${value}")
-  string(REGEX REPLACE "\\$<INSTALL_INTERFACE:[^>]*>" "" value "${value}")
-  string(GENEX_STRIP "${value}" value)
-  set(${var} "${value}" PARENT_SCOPE)
-endfunction()
-
 # Sets `var` to the flags with which a client of `target` is compiled, as
 # configuring knows them: the interface include folders and definitions of
 # the target and of the targets that it links, in their order; its own
 # include folders after them, and its folder's where CMAKE_INCLUDE_CURRENT_DIR
 # is on there; and the language level that it or they ask for.
 function(handle_firewall_client_flags target var)
-  set(queue ${target})
-  set(seen "")
-  set(includes "")
-  set(definitions "")
+  handle_firewall_interface_usage(${target} usage)
+  set(includes "${usage_INCLUDES}")
+  set(definitions "${usage_DEFINITIONS}")
   set(level "${CMAKE_CXX_STANDARD}")
-  while(queue)
-    list(POP_FRONT queue t)
-    if(t IN_LIST seen OR NOT TARGET ${t})
-      continue()
+  foreach(feature IN LISTS usage_FEATURES)
+    if(feature MATCHES "^cxx_std_([0-9]+)$" AND (level STREQUAL "" OR CMAKE_MATCH_1 GREATER level))
+      set(level ${CMAKE_MATCH_1})
     endif()
-    list(APPEND seen ${t})
-    foreach(kind INCLUDE_DIRECTORIES COMPILE_DEFINITIONS LINK_LIBRARIES COMPILE_FEATURES)
-      get_target_property(value ${t} INTERFACE_${kind})
-      if(NOT value)
-        set(value "")
-      endif()
-      _handle_firewall_known_items("${value}" value)
-      if(kind STREQUAL "INCLUDE_DIRECTORIES")
-        list(APPEND includes ${value})
-      elseif(kind STREQUAL "COMPILE_DEFINITIONS")
-        list(APPEND definitions ${value})
-      elseif(kind STREQUAL "LINK_LIBRARIES")
-        list(APPEND queue ${value})
-      else()
-        foreach(feature IN LISTS value)
-          if(feature MATCHES "^cxx_std_([0-9]+)$" AND (level STREQUAL "" OR CMAKE_MATCH_1 GREATER level))
-            set(level ${CMAKE_MATCH_1})
-          endif()
-        endforeach()
-      endif()
-    endforeach()
-  endwhile()
+  endforeach()
   get_target_property(own ${target} INCLUDE_DIRECTORIES)
   if(own)
-    _handle_firewall_known_items("${own}" own)
+    set(unread "")
+    handle_firewall_known_items("${own}" own unread)
     list(APPEND includes ${own})
   endif()
   get_target_property(dir ${target} SOURCE_DIR)

@@ -5,6 +5,7 @@
 # class_copies.cmake's. include() it.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/class_copies.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/target_usage.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/class_names.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_all.cmake")
 
@@ -50,9 +51,12 @@ endfunction()
 # and those of the object libraries whose objects it takes
 # ($<TARGET_OBJECTS:...>, or linked with target_link_libraries()), each
 # absolute; the headers beside them and among
-# its sources, and those that they include from the targets' include folders
-# (a src/detail/ header that a unit includes as "detail/data.h"); but
-# `public`, the public headers.
+# its sources, and those that they include from the folders that the
+# targets' units compile with (a src/detail/ header that a unit includes as
+# "detail/data.h", a folder given as $<BUILD_INTERFACE:...> or by a linked
+# INTERFACE library); but `public`, the public headers. <var>_UNREAD holds
+# the generator expressions among those folders that configuring cannot
+# read, which the search left out.
 function(handle_firewall_library_files target public var)
   set(queue ${target})
   # The object libraries that it links: CMake links their objects into it.
@@ -68,6 +72,7 @@ function(handle_firewall_library_files target public var)
   endforeach()
   set(seen "")
   set(files "")
+  set(unread "")
   while(queue)
     list(POP_FRONT queue t)
     if(t IN_LIST seen OR NOT TARGET ${t})
@@ -88,16 +93,9 @@ function(handle_firewall_library_files target public var)
         list(APPEND units ${beside})
       endif()
     endforeach()
-    # Its include folders as written, those that a generator expression
-    # gives left out.
-    get_target_property(written ${t} INCLUDE_DIRECTORIES)
-    set(dirs "")
-    foreach(include IN LISTS written)
-      if(include AND NOT include MATCHES "\\$<")
-        get_filename_component(include "${include}" ABSOLUTE BASE_DIR "${dir}")
-        list(APPEND dirs "${include}")
-      endif()
-    endforeach()
+    # The folders that its units' #include lines search.
+    handle_firewall_compile_includes(${t} dirs)
+    list(APPEND unread ${dirs_UNREAD})
     list(APPEND files ${units})
     _handle_firewall_included(units "${dirs}" files)
   endwhile()
@@ -119,6 +117,8 @@ function(handle_firewall_library_files target public var)
     endif()
   endforeach()
   set(${var} "${kept}" PARENT_SCOPE)
+  list(REMOVE_DUPLICATES unread)
+  set(${var}_UNREAD "${unread}" PARENT_SCOPE)
 endfunction()
 
 # Sets, for each record of `records` (as clients name them), <out>_<I> to the
