@@ -46,8 +46,11 @@ says why.
   Configuring prints, and writes to
   ``classes.txt`` in the call's folder of the build tree, each class found,
   what it inferred of it (its record, where the library defines it, its
-  copies, its export macro), each that cannot be checked and why, and each
-  left out. A record is looked for in the library's units and in the
+  copies, its export macro), each that cannot be checked and why, each left
+  out, and each that wraps another library's handle (``not checked:``, a
+  pointer to a class that only a header outside the library declares:
+  ``sqlite3`` of ``<sqlite3.h>``), which the summary does not fail on. A
+  record is looked for in the library's units and in the
   private headers that they include from the folders that they compile
   with, ``$<BUILD_INTERFACE:...>`` ones and a linked INTERFACE library's
   among them; a folder that only the build's generator can name is left

@@ -15,14 +15,19 @@ set(failures "")
 
 # Discovers the classes of the header `text`: `found` is what must be found,
 # "Class=Record" each, `skipped` the classes that must be reported as not
-# checkable, both ";"-separated lists in the text's order.
+# checkable, both ";"-separated lists in the text's order, and the list
+# after them, where there is one, the classes that must be reported as
+# another library's handles. The text is the header's as the preprocessor
+# leaves it: its line markers may place some of it in other headers, and
+# @HEADER@ stands for the header's own path.
 function(discover_case id text found skipped)
   set(header "${WORK_DIR}/${id}.h")
+  string(REPLACE "@HEADER@" "${header}" text "${text}")
   file(WRITE "${header}" "${text}")
   set(text "# 1 \"${header}\"\n${text}")
   handle_cpp_compact(text pp)
   handle_read_all_records(pp_TEXT all)
-  handle_firewall_discover(pp_TEXT all "${header}" got)
+  handle_firewall_discover(pp_TEXT all "${header}" got WHOLE text)
   set(pairs "")
   set(i 0)
   foreach(class IN LISTS got_CLASSES)
@@ -34,10 +39,17 @@ function(discover_case id text found skipped)
     string(REGEX REPLACE "\\|.*$" "" entry "${entry}")
     list(APPEND names "${entry}")
   endforeach()
+  set(handles "")
+  foreach(entry IN LISTS got_FOREIGN)
+    string(REGEX REPLACE "\\|.*$" "" entry "${entry}")
+    list(APPEND handles "${entry}")
+  endforeach()
   if(NOT pairs STREQUAL found)
     string(APPEND failures "\n  ${id}: finds '${pairs}', where it must find '${found}'")
   elseif(NOT names STREQUAL skipped)
     string(APPEND failures "\n  ${id}: cannot check '${names}', where it must not check '${skipped}':\n${got_SKIPPED}")
+  elseif(NOT handles STREQUAL "${ARGV4}")
+    string(APPEND failures "\n  ${id}: takes '${handles}' for other libraries' handles, where it must take '${ARGV4}':\n${got_FOREIGN}")
   else()
     message(STATUS "${id}: as it must")
   endif()
@@ -168,6 +180,40 @@ template <class T> class Holder { detail::Owner<T> held; };
 class Index { QHash<QString, int> names; };
 }
 ]=] "" "kx::Document;kx::Engine;kx::Forest")
+
+# Classes that wrap another library's handle: each points to a class that
+# only a header outside the library declares, one of the system's (which
+# the text that discovery reads leaves out) or another package's, beside a
+# member of its own or beside a second such pointer. A class that the
+# library's own header declares too is the library's record, as is the
+# record of a class whose other pointer is another's handle, a second
+# member beside it; and a system header's class of the same name as a
+# nested record is not that record.
+discover_case(foreign-handles [=[
+# 1 "/usr/include/sqlite3.h" 1 3 4
+typedef struct sqlite3 sqlite3;
+# 1 "/usr/include/x86_64-linux-gnu/bits/types/FILE.h" 1 3 4
+typedef struct _IO_FILE FILE;
+namespace std { struct Impl; }
+# 1 "/opt/wayland/include/wayland-client.h" 1
+struct wl_surface;
+struct wl_display;
+struct wl_buffer;
+# 2 "@HEADER@" 2
+struct wl_buffer;
+struct pg_conn;
+namespace kit {
+class Database { sqlite3* db_; };
+class File { FILE* f_; };
+class Window { wl_surface* surface_; int w_; };
+class Display { wl_display* display_; wl_surface* surface_; };
+class Buffer { wl_buffer* buffer_; };
+class Conn { pg_conn* c_; };
+class Gadget { struct Impl; Impl* d; };
+class Canvas { struct Impl; Impl* d; wl_surface* surface_; };
+}
+]=] "kit::Buffer=wl_buffer;kit::Conn=pg_conn;kit::Gadget=kit::Gadget::Impl" "kit::Canvas"
+    "kit::Database;kit::File;kit::Window;kit::Display")
 
 # Infers the copies of each class that the header `text` hides a record
 # in: `copies` is what must be inferred, "Class=COPY" each, in the text's

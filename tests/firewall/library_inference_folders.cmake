@@ -82,4 +82,4 @@ Path::~Path() = default;
 #include "unread_folder.h"
 namespace geo { struct Path::Impl { int points = 0; }; }
 ]=]
-  WANTS "cannot be checked: geo::Path: its record geo::Path::Impl is defined nowhere in the library's units and private headers \\(the search left out the include folders that configuring cannot read: \\$<\\$<BOOL:1>:[^\n]*/unread_folder/extra>\\)")
+  WANTS "cannot be checked: geo::Path: its record geo::Path::Impl is defined nowhere in the library's units and private headers \\(the search left out the include folders that configuring cannot read: \\$<\\$<BOOL:1>:[^\n]*/unread_folder/extra>\\): if it is another library's type, .*")

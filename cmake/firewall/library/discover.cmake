@@ -12,6 +12,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../reader/record_all.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/pimpl_class.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../reader/preprocessed_units.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/discover_names.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/foreign_records.cmake")
 
 # Finds, in the text in <text_var> (the public headers `headers` as the
 # preprocessor reads them, handle_cpp_compact()'s), every class that hides
@@ -27,8 +28,16 @@ include("${CMAKE_CURRENT_LIST_DIR}/discover_names.cmake")
 #                  among <all>'s
 #   <out>_SKIPPED  "CLASS|why" for each class that looks like one but cannot
 #                  be checked
-# where <all> is handle_read_all_records()'s prefix for the text.
+#   <out>_FOREIGN  "CLASS|why" for each class whose pointers each point to a
+#                  class that only a header outside the library declares:
+#                  a handle of another library, no record of its own
+# where <all> is handle_read_all_records()'s prefix for the text. WHOLE
+# names the variable of the whole preprocessed text, the system's headers
+# in, that tells where each pointee is declared, and OWN the folders whose
+# headers are the library's, beside `headers`; without WHOLE, every pointee
+# is taken for the library's.
 function(handle_firewall_discover text_var all headers out)
+  cmake_parse_arguments(PARSE_ARGV 4 arg "" "WHOLE" "OWN")
   set(real_headers "")
   foreach(header IN LISTS headers)
     file(REAL_PATH "${header}" header)
@@ -65,8 +74,27 @@ function(handle_firewall_discover text_var all headers out)
       list(APPEND extern_templates "${instance}")
     endif()
   endforeach()
+  # Each class's own pointers, and where their pointees are declared.
+  set(pointees "")
+  foreach(i RANGE 0 ${last})
+    if(${all}_COUNT EQUAL 0)
+      break()
+    endif()
+    if(NOT ${all}_${i}_BODY_BEGIN STREQUAL "" AND ${all}_${i}_ERROR STREQUAL "")
+      handle_pimpl_owning_pointers(${text_var} ${all}_${i} own_${i} DEFINED defined)
+      foreach(pointee IN LISTS own_${i}_POINTEES)
+        string(REGEX REPLACE "^.*::" "" pointee "${pointee}")
+        list(APPEND pointees "${pointee}")
+      endforeach()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES pointees)
+  if(arg_WHOLE)
+    handle_firewall_foreign_declarations(${arg_WHOLE} "${pointees}" "${real_headers}" "${arg_OWN}" declared_in)
+  endif()
   set(classes "")
   set(skipped "")
+  set(foreign "")
   set(n 0)
   foreach(i RANGE 0 ${last})
     if(${all}_COUNT EQUAL 0)
@@ -87,8 +115,27 @@ function(handle_firewall_discover text_var all headers out)
       list(APPEND skipped "${class}|${file}:${line}: it cannot be read: line ${${all}_${i}_ERROR} of the headers' text")
       continue()
     endif()
-    handle_pimpl_owning_pointers(${text_var} ${all}_${i} own DEFINED defined)
+    # A pointer to another library's handle is none to a record.
+    set(own_NAMES "")
+    set(own_POINTEES "")
+    set(own_KINDS "")
+    set(handles "")
+    foreach(name pointee kind IN ZIP_LISTS own_${i}_NAMES own_${i}_POINTEES own_${i}_KINDS)
+      string(REGEX REPLACE "^.*::" "" last_name "${pointee}")
+      if(declared_in_${last_name})
+        list(APPEND handles "${last_name}, which ${declared_in_${last_name}} declares")
+      else()
+        list(APPEND own_NAMES "${name}")
+        list(APPEND own_POINTEES "${pointee}")
+        list(APPEND own_KINDS "${kind}")
+      endif()
+    endforeach()
     list(LENGTH own_NAMES count)
+    if(handles AND count EQUAL 0)
+      list(JOIN handles " and to " shown)
+      list(APPEND foreign "${class}|it holds a pointer to ${shown}, outside the library: a handle of another library")
+      continue()
+    endif()
     set(inherited FALSE)
     if(count EQUAL 0)
       # A base's pointer, and a record of its own that its code converts it to.
@@ -192,4 +239,5 @@ function(handle_firewall_discover text_var all headers out)
   endforeach()
   set(${out}_CLASSES "${classes}" PARENT_SCOPE)
   set(${out}_SKIPPED "${skipped}" PARENT_SCOPE)
+  set(${out}_FOREIGN "${foreign}" PARENT_SCOPE)
 endfunction()
