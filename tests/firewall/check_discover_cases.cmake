@@ -153,6 +153,19 @@ template <class T> class Cache { struct Impl; Impl* d; };
 }
 ]=] "" "ks::Cache")
 
+# The instances of a class template that its namespace declares the library
+# instantiates, each named in that namespace, whether the declaration
+# qualifies the template or not, and whatever its arguments name.
+discover_case(template-instances [=[
+namespace ks {
+template <class Key> class Cache { struct Impl; Impl* d; };
+extern template class Cache<int>;
+extern template class Cache<std::string>;
+extern template class ks::Cache<std::pair<int, long>>;
+}
+]=] "ks::Cache<int>=ks::Cache<int>::Impl;ks::Cache<std::string>=ks::Cache<std::string>::Impl;\
+ks::Cache<std::pair<int,long>>=ks::Cache<std::pair<int,long>>::Impl" "")
+
 # Classes that hold an incomplete record through an owning wrapper of the
 # library's own, as Qt- and KDE-style libraries do, or through a smart
 # pointer with a deleter of its own: none is among the pointers that the

@@ -206,8 +206,11 @@ function(handle_firewall_discover text_var all headers out)
       set(instances "")
       foreach(declared IN LISTS extern_templates)
         if(declared MATCHES "(^|::)${name}<")
+          # Qualified or not by the template's name alone: its arguments
+          # may name another namespace's types (Cache<std::string>).
           handle_name_scope("${class}" scope)
-          if(scope AND NOT declared MATCHES "::")
+          handle_name_without_arguments("${declared}" template_name)
+          if(scope AND NOT template_name MATCHES "::")
             set(declared "${scope}::${declared}")
           endif()
           list(APPEND instances "${declared}")
