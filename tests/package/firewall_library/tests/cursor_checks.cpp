@@ -16,7 +16,8 @@ int main() {
   cursor.next_line();
   cursor.advance();
   if (cursor.line() != 2 || cursor.column() != 2) {
-    std::cerr << "a line and a column on gave " << cursor.line() << ":" << cursor.column() << ", not 2:2\n";
+    std::cerr << "a line and a column on gave " << cursor.line() << ":" << cursor.column()
+              << ", not 2:2\n";
     ++wrong;
   }
   return wrong == 0 ? 0 : 1;

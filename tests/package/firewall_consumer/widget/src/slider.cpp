@@ -16,7 +16,9 @@ Slider::~Slider() = default;
 Slider::Slider(Slider&&) noexcept = default;
 Slider& Slider::operator=(Slider&&) noexcept = default;
 
-void Slider::move_to(int position) { pImpl->position = std::max(0, std::min(position, pImpl->range)); }
+void Slider::move_to(int position) {
+  pImpl->position = std::max(0, std::min(position, pImpl->range));
+}
 
 int Slider::position() const { return pImpl->position; }
 
