@@ -3,8 +3,9 @@
 # must find exactly the builds that it names, by line and expression, and
 # none in the forms that name their fields, copy a record, only define or
 # derive from the record, or return braces from a function that returns
-# another type. A unit as the preprocessor leaves it is
-# named by its line markers' file and line.
+# another type; and, apart, the builds with two designated initialisers or
+# more, whose order a layout that moves the fields breaks. A unit as the
+# preprocessor leaves it is named by its line markers' file and line.
 # usage: cmake -P check_braced_builds_cases.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/firewall/reader/record_braced.cmake")
@@ -15,21 +16,27 @@ set(failures "")
 set(state "struct State {\n  double tolerance;\n  int rounds = 0;\n};\n")
 
 # Reads the unit `text`, after the record above where `opens` is STATE, for
-# the record `record`: it must find `wanted`, the
-# builds one a line ("LINE: EXPRESSION"), or none where it is empty.
+# the record `record`: it must find `wanted`, the builds by position one a
+# line ("LINE: EXPRESSION"), or none where it is empty, and the designated
+# builds that an argument after it names, or none where there is none.
 function(braced_case id record opens text wanted)
   if(opens STREQUAL "STATE")
     set(text "${state}${text}")
   endif()
+  set(want_designated "${ARGN}")
   handle_record_braced_builds(text "${record}" got)
-  set(lines "")
-  foreach(entry IN LISTS got)
-    handle_list_decode(entry "${entry}")
-    string(APPEND lines "${entry}\n")
+  foreach(kind IN ITEMS got got_DESIGNATED)
+    set(lines_${kind} "")
+    foreach(entry IN LISTS ${kind})
+      handle_list_decode(entry "${entry}")
+      string(APPEND lines_${kind} "${entry}\n")
+    endforeach()
+    string(STRIP "${lines_${kind}}" lines_${kind})
   endforeach()
-  string(STRIP "${lines}" lines)
-  if(NOT lines STREQUAL wanted)
-    string(APPEND failures "\n  ${id}: found [${lines}], want [${wanted}]")
+  if(NOT lines_got STREQUAL wanted)
+    string(APPEND failures "\n  ${id}: found [${lines_got}], want [${wanted}]")
+  elseif(NOT lines_got_DESIGNATED STREQUAL want_designated)
+    string(APPEND failures "\n  ${id}: found designated [${lines_got_DESIGNATED}], want [${want_designated}]")
   else()
     message(STATUS "${id}: as it must")
   endif()
@@ -37,7 +44,8 @@ function(braced_case id record opens text wanted)
 endfunction()
 
 # Each row: id, record, STATE where the unit opens with the record above,
-# the rest of the unit, and the builds that it must find.
+# the rest of the unit, the builds by position that it must find, and the
+# designated builds.
 braced_case(new_by_position State STATE [=[
 State* make(double t) { return new State{t}; }]=]
   "5: new State{t}")
@@ -193,6 +201,15 @@ void f() { State s{}; State t = {}; auto* p = new State{}; (void)s; (void)t; (vo
   "")
 braced_case(designated State STATE [=[
 void f() { State s{.tolerance = 1.0, .rounds = 2}; auto* p = new State{.tolerance = 2.0}; (void)s; (void)p; }]=]
+  "" "5: State s{.tolerance = 1.0, .rounds = 2}")
+braced_case(designated_new_and_returns State STATE [=[
+State* make() { return new State{.tolerance = 1.0, .rounds = 2}; }
+State f() { return {.tolerance = 0.5, .rounds = 1}; }
+auto g() -> State { return State{.tolerance = 2.0, .rounds = {3}}; }]=]
+  "" "5: new State{.tolerance = 1.0, .rounds = 2}\n6: return {.tolerance = 0.5, .rounds = 1}\n7: State{.tolerance = 2.0, .rounds = {3}}")
+braced_case(designated_not_counted State STATE [=[
+struct Holder { State s; int n; };
+void f() { State one{.tolerance = {1.0}}; Holder h{.s = {}, .n = 1}; State t = {.rounds = 2}; (void)one; (void)h; (void)t; }]=]
   "")
 braced_case(copy_of_dereference State STATE [=[
 State* copy(const State* d) { return new State{*d}; }]=]
@@ -254,6 +271,15 @@ State* make(double t) {
   return new State{t};
 }]=]
   "src/simplifier.cpp:5: new State{t}")
+braced_case(designated_preprocessed State "" [=[
+# 1 "src/metrics.cpp"
+struct State {
+  double tolerance;
+  int rounds = 0;
+};
+State* make() { return new State{.tolerance = 1.0,
+                                 .rounds = 2}; }]=]
+  "" "src/metrics.cpp:5: new State{.tolerance = 1.0, .rounds = 2}")
 if(failures)
   message(FATAL_ERROR "the reader of braced builds reads otherwise than it must:${failures}")
 endif()

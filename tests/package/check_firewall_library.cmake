@@ -5,7 +5,8 @@
 # static or shared as this build is. The call must find every class that the
 # library's headers hold, and no other; the library's own tests, its
 # clients, must pass, and prove every class but Meter's layouts, unproved
-# for its unit's aggregate braces; and exactly the three classes' checks that name their
+# for its unit's aggregate braces, and Census's reordered layout, unproved
+# for its unit's designated initialisers; and exactly the three classes' checks that name their
 # faults must fail, each for its reason, with the summary, which names them.
 # usage: run by handle_add_build_test [-DWINEPATH=FOLDERS]
 cmake_minimum_required(VERSION 3.25)
@@ -42,7 +43,7 @@ file(READ "${build}/checks/mixed_firewall/classes.txt" report)
 set(failures "")
 foreach(class Drain Glance Stamp Account ui::Widget Gadget shapes::Polygon shapes::Canvas scene::Node scene::Label
               scene::Shape Cache<int> Cache<long> Document Gauge Tally books::Ledger Meter
-              Cursor)
+              Cursor Census)
   string(REGEX REPLACE "([<>:])" "\\\\\\1" pattern "${class}")
   if(NOT report MATCHES "(^|\n)checked: ${pattern}: ")
     string(APPEND failures "\n  the report does not check ${class}:\n${report}")
@@ -50,8 +51,8 @@ foreach(class Drain Glance Stamp Account ui::Widget Gadget shapes::Polygon shape
 endforeach()
 string(REGEX MATCHALL "(^|\n)checked: " checked "${report}")
 list(LENGTH checked count)
-if(NOT count EQUAL 19)
-  string(APPEND failures "\n  the report checks ${count} classes, where the library holds 19:\n${report}")
+if(NOT count EQUAL 20)
+  string(APPEND failures "\n  the report checks ${count} classes, where the library holds 20:\n${report}")
 endif()
 
 # Sets name and reason from a row "TEST|REASON": the test's name, up to the
@@ -78,7 +79,7 @@ set(faults
   "firewall.Glance.layout.leading-fields|a test of the library that uses Glance only through its header fails with GlanceRecord laid out as leading-fields"
   "firewall.Glance.layout.reordered|a test of the library that uses Glance only through its header fails with GlanceRecord laid out as reordered"
   "firewall.Stamp.rebuilds|stamp_checks[^ ]*, a client's, is compiled again: it reads [^ ]*stamp_p.h"
-  "firewall.summary|15 of the library's 19 classes passed every check.*Drain: failed no_incomplete_delete.*Glance: failed header_text, layout.leading-fields, layout.reordered.*Stamp: failed rebuilds.*Meter: unproved layout.leading-fields, layout.reordered")
+  "firewall.summary|15 of the library's 20 classes passed every check.*Drain: failed no_incomplete_delete.*Glance: failed header_text, layout.leading-fields, layout.reordered.*Stamp: failed rebuilds.*Census: unproved layout.reordered.*Meter: unproved layout.leading-fields, layout.reordered")
 set(expected "")
 foreach(fault IN LISTS faults)
   name_and_reason("${fault}")
@@ -109,10 +110,13 @@ foreach(name IN LISTS failed)
 endforeach()
 # Every class is used by a test of the library, so none is left unproved,
 # which CTest reports as skipped, but Meter's layouts: its unit builds its
-# record with an aggregate's braces, which no layout can keep.
+# record with an aggregate's braces, which no layout can keep; and Census's
+# reordered layout: its unit builds its record with designated initialisers,
+# which g++ holds to the fields' order, as leading-fields keeps it.
 set(unproved
   "firewall.Meter.layout.leading-fields|builds Meter::State by position, with an aggregate's braces.*give the record a constructor, or set each field by its name in a statement.*meter.cpp:8: new State\\{tolerance\\}"
-  "firewall.Meter.layout.reordered|builds Meter::State by position, with an aggregate's braces.*meter.cpp:8: new State\\{tolerance\\}")
+  "firewall.Meter.layout.reordered|builds Meter::State by position, with an aggregate's braces.*meter.cpp:8: new State\\{tolerance\\}"
+  "firewall.Census.layout.reordered|builds Census::Counts with designated initialisers, which g[+][+] wants in the order of the record's fields.*build the record otherwise.*DISABLE_FOR.*census.cpp:11: new Counts\\{.limit = limit, .readings = 0, .rejected = 0, .total = 0.0\\}")
 set(skipped "")
 foreach(case IN LISTS unproved)
   name_and_reason("${case}")

@@ -25,7 +25,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/jobs.cmake")
 #                 does not compile with its record rewritten
 #   <out>_UNITS   the units rewritten
 #   <out>_BRACED  the records of RECORDS that a unit builds with an
-#                 aggregate's braces by position, left as they are, and
+#                 aggregate's braces by position, or, for reordered, with
+#                 designated initialisers, left as they are, and
 #                 <out>_BRACED_WHY, why their layouts cannot be checked, a
 #                 sentence each (handle_list_encode())
 # With CACHE, a folder that several stand-ins share, each unit goes through
@@ -103,8 +104,9 @@ function(handle_firewall_standin)
 
   # Rewritten where they define a record, and compiled again, a few at a
   # time, each variant once for every stand-in that shares CACHE. A record
-  # that a unit builds by position, as an aggregate, is left as it
-  # is in every unit: the units are read again without it.
+  # that a unit builds by position, as an aggregate (or, for reordered,
+  # with designated initialisers), is left as it is in every unit: the
+  # units are read again without it.
   set(kept_errors "${errors}")
   set(braced "")
   while(TRUE)
@@ -193,26 +195,6 @@ function(handle_firewall_standin)
   set(${result}_LINKER_FILE "${linker}" PARENT_SCOPE)
   set(${result}_UNITS "${rewritten_units}" PARENT_SCOPE)
 endfunction()
-
-# For handle_firewall_standin(), in its scope: sets <result>_BRACED and
-# <result>_BRACED_WHY in its caller's scope from `braced` and the places
-# that _handle_standin_read_unit() found.
-macro(_handle_standin_braced_reasons result)
-  set(_hsb_why "")
-  foreach(_hsb_record IN LISTS braced)
-    string(SHA1 _hsb_key "${_hsb_record}")
-    list(REMOVE_DUPLICATES braced_${_hsb_key})
-    set(_hsb_places "")
-    foreach(_hsb_place IN LISTS braced_${_hsb_key})
-      handle_list_decode(_hsb_place "${_hsb_place}")
-      string(APPEND _hsb_places "\n    ${_hsb_place}")
-    endforeach()
-    handle_list_encode(_hsb_sentence "a unit of the library builds ${_hsb_record} by position, with an aggregate's braces or parentheses, each value given to the field in its place, which a layout fills with another field: its layouts cannot be varied by moving its fields, so they are not checked; give the record a constructor, or set each field by its name in a statement, and they are. It builds it so at:${_hsb_places}")
-    list(APPEND _hsb_why "${_hsb_sentence}")
-  endforeach()
-  set(${result}_BRACED "${braced}" PARENT_SCOPE)
-  set(${result}_BRACED_WHY "${_hsb_why}" PARENT_SCOPE)
-endmacro()
 
 # For a script that takes a stand-in's arguments as check_standin.cmake
 # does (BUILD_DIR, NINJA, NINJA_FILE, LIBRARY, LINKER_FILE, RECORDS,

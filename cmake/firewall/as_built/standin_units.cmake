@@ -34,8 +34,11 @@ endfunction()
 # ("BEGIN:END:VARIABLE", handle_cpp_splice()), to `defined` the records that
 # it defines, to `errors` each record that it defines but that cannot be
 # read, with its file and line, and to `braced` each record that it builds
-# by position, as an aggregate,, which it leaves as it is, with
-# where, "FILE:LINE: EXPRESSION", appended to braced_<SHA1 of the record>.
+# by position, as an aggregate, which it leaves as it is, with
+# where, "FILE:LINE: EXPRESSION", appended to braced_<SHA1 of the record>;
+# for reordered, a record that it builds with designated initialisers too,
+# which g++ wants in the fields' order, with where appended to
+# designated_<SHA1 of the record>.
 macro(_handle_standin_read_unit ii)
   file(READ "${ii}" whole)
   handle_cpp_compact(whole unit CHUNKS)
@@ -89,10 +92,14 @@ macro(_handle_standin_read_unit ii)
     # Values given by their places would go to the fields that a layout
     # moves there.
     handle_record_braced_builds(unit_TEXT "${defined_name}" builds)
-    if(builds)
+    if(NOT layout STREQUAL "reordered")
+      set(builds_DESIGNATED "")
+    endif()
+    if(builds OR builds_DESIGNATED)
       list(APPEND braced "${record}")
       string(SHA1 braced_key "${record}")
       list(APPEND braced_${braced_key} ${builds})
+      list(APPEND designated_${braced_key} ${builds_DESIGNATED})
       continue()
     endif()
     # Instances of one class template (Cache<int>::Impl, Cache<long>::Impl)
@@ -112,6 +119,39 @@ macro(_handle_standin_read_unit ii)
     list(APPEND edits "${edit_begin}:${rec_BODY_END}:edit_${k}")
     math(EXPR k "${k} + 1")
   endforeach()
+endmacro()
+
+# For handle_firewall_standin(), in its scope: sets <result>_BRACED and
+# <result>_BRACED_WHY in its caller's scope from `braced` and the places
+# that _handle_standin_read_unit() found.
+macro(_handle_standin_braced_reasons result)
+  set(_hsb_why "")
+  foreach(_hsb_record IN LISTS braced)
+    string(SHA1 _hsb_key "${_hsb_record}")
+    set(_hsb_sentences "")
+    set(_hsb_join "")
+    foreach(_hsb_kind IN ITEMS braced designated)
+      list(REMOVE_DUPLICATES ${_hsb_kind}_${_hsb_key})
+      if(NOT ${_hsb_kind}_${_hsb_key})
+        continue()
+      endif()
+      set(_hsb_places "")
+      foreach(_hsb_place IN LISTS ${_hsb_kind}_${_hsb_key})
+        handle_list_decode(_hsb_place "${_hsb_place}")
+        string(APPEND _hsb_places "\n    ${_hsb_place}")
+      endforeach()
+      if(_hsb_kind STREQUAL "braced")
+        string(APPEND _hsb_sentences "${_hsb_join}a unit of the library builds ${_hsb_record} by position, with an aggregate's braces or parentheses, each value given to the field in its place, which a layout fills with another field: its layouts cannot be varied by moving its fields, so they are not checked; give the record a constructor, or set each field by its name in a statement, and they are. It builds it so at:${_hsb_places}")
+      else()
+        string(APPEND _hsb_sentences "${_hsb_join}a unit of the library builds ${_hsb_record} with designated initialisers, which g++ wants in the order of the record's fields: ${layout} cannot move the fields of a record built so, so it leaves them as they are and does not check it; build the record otherwise (give it a constructor, or set each field by its name in a statement), and it is, or keep its layouts off with DISABLE_FOR (DISABLE in a call on its class). It builds it so at:${_hsb_places}")
+      endif()
+      set(_hsb_join "\n  ")
+    endforeach()
+    handle_list_encode(_hsb_sentence "${_hsb_sentences}")
+    list(APPEND _hsb_why "${_hsb_sentence}")
+  endforeach()
+  set(${result}_BRACED "${braced}" PARENT_SCOPE)
+  set(${result}_BRACED_WHY "${_hsb_why}" PARENT_SCOPE)
 endmacro()
 
 # Sets <file_var> and <line_var> to the file and line that line <line> of

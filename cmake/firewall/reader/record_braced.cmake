@@ -8,7 +8,9 @@
 # initialisers ("{.x = 1}"), which name their fields, and one value that a
 # dereference gives ("State{*other.d}", a copy) never count; nor the
 # record's own definition, a base list, a function's body, nor a function's
-# declaration ("State f(int);"). include() it.
+# declaration ("State f(int);"). Designated initialisers, two or more, are
+# told apart: g++ wants them in the fields' order, which a layout that
+# moves the fields breaks. include() it.
 #
 # Known limits: a record is named by its last word, so another record of
 # that name in the text counts with it; an array of records, a second
@@ -26,41 +28,18 @@ include("${CMAKE_CURRENT_LIST_DIR}/record.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/preprocessed_units.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/class_names.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/record_braced_values.cmake")
-
-# Appends to `found`, in handle_record_braced_builds(), where the build from
-# token <start> to token <close> is, "WHERE: EXPRESSION".
-macro(_handle_braced_found start close)
-  handle_cpp_token_begin(${start} from)
-  math(EXPR length "${_hct_e${close}} - ${from}")
-  string(SUBSTRING "${plain}" ${from} ${length} shown)
-  string(REGEX REPLACE "[ \t\r\n]+" " " shown "${shown}")
-  handle_cpp_origin(${text_var} ${from} file line)
-  if(file STREQUAL "")
-    handle_cpp_line("${plain}" ${from} line)
-  else()
-    set(line "${file}:${line}")
-  endif()
-  handle_list_encode(entry "${line}: ${shown}")
-  list(APPEND found "${entry}")
-endmacro()
+include("${CMAKE_CURRENT_LIST_DIR}/record_braced_found.cmake")
 
 # Sets <var> to where the text in <text_var> builds the record <name> with
 # braces that hold values by position, one "WHERE: EXPRESSION" each, WHERE
 # the file and line that the preprocessor's line markers give
 # ("src/a.cpp:12"), or the text's own line ("12") where it has none; empty
 # where the text does not define the record, or the record declares a
-# constructor, or nothing builds it so.
-# Appends to `found`, in handle_record_braced_builds(), each of the
-# "RETURN:CLOSE" pairs in `returns`.
-macro(_handle_braced_found_returns)
-  foreach(pair IN LISTS returns)
-    string(REPLACE ":" ";" pair "${pair}")
-    _handle_braced_found(${pair})
-  endforeach()
-endmacro()
-
+# constructor, or nothing builds it so. Sets <var>_DESIGNATED to where it
+# builds it with designated initialisers, two or more, alike.
 function(handle_record_braced_builds text_var name var)
   set(${var} "" PARENT_SCOPE)
+  set(${var}_DESIGNATED "" PARENT_SCOPE)
   handle_read_record(${text_var} "${name}" rec)
   if(NOT rec_FOUND OR NOT rec_ERROR STREQUAL "")
     return()
@@ -77,6 +56,7 @@ function(handle_record_braced_builds text_var name var)
   set(keys "struct|class|union|enum|namespace|typename|friend")
   set(stops "new|return|throw|co_return|co_yield|case|else|do|const|constexpr|static|inline|thread_local|auto")
   set(found "")
+  set(designated "")
   set(i 0)
   while(i LESS _hct_n)
     if(NOT _hct_t${i} STREQUAL bare)
@@ -110,7 +90,7 @@ function(handle_record_braced_builds text_var name var)
           if(_hct_t${q} STREQUAL "::" AND _hct_t${w} MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
             set(maker ${w})
           endif()
-          _handle_braced_found(${maker} ${_hct_m${open}})
+          _handle_braced_found(${maker} ${_hct_m${open}} found)
         endif()
       endif()
       continue()
@@ -232,18 +212,22 @@ function(handle_record_braced_builds text_var name var)
       continue()
     endif()
     _handle_braced_by_position(${open} holds)
-    if(NOT holds)
-      continue()
-    endif()
     set(start ${first})
     if(before STREQUAL "new")
       set(start ${b})
     endif()
     set(close ${_hct_m${open}})
-    _handle_braced_found(${start} ${close})
+    if(holds_DESIGNATED)
+      _handle_braced_found(${start} ${close} designated)
+    endif()
+    if(NOT holds)
+      continue()
+    endif()
+    _handle_braced_found(${start} ${close} found)
     math(EXPR i "${close} + 1")
   endwhile()
   set(${var} "${found}" PARENT_SCOPE)
+  set(${var}_DESIGNATED "${designated}" PARENT_SCOPE)
 endfunction()
 
 cmake_policy(POP)

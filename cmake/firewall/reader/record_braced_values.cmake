@@ -11,17 +11,24 @@ include("${CMAKE_CURRENT_LIST_DIR}/record_function_tail.cmake")
 # Sets <out> to TRUE where the braces that open at token <open> hold values
 # by position: not nothing, not designated initialisers (".x = 1", which
 # name their fields), not one value that a dereference gives (a copy of
-# another record); FALSE otherwise.
+# another record); FALSE otherwise. Sets <out>_DESIGNATED to TRUE where
+# they hold two designated initialisers or more, whose order a layout that
+# moves the fields may break; FALSE otherwise.
 function(_handle_braced_by_position open out)
   set(${out} FALSE PARENT_SCOPE)
+  set(${out}_DESIGNATED FALSE PARENT_SCOPE)
   if(NOT DEFINED _hct_m${open})
     return()
   endif()
   set(close ${_hct_m${open}})
   math(EXPR v "${open} + 1")
   math(EXPR v2 "${open} + 3")
-  if(v EQUAL close OR (_hct_t${v} STREQUAL "." AND _hct_t${v2} MATCHES "^(=|{)$"))
+  if(v EQUAL close)
     return()
+  endif()
+  set(designated FALSE)
+  if(_hct_t${v} STREQUAL "." AND _hct_t${v2} MATCHES "^(=|{)$")
+    set(designated TRUE)
   endif()
   set(values 1)
   set(k ${v})
@@ -33,6 +40,12 @@ function(_handle_braced_by_position open out)
     endif()
     math(EXPR k "${k} + 1")
   endwhile()
+  if(designated)
+    if(values GREATER 1)
+      set(${out}_DESIGNATED TRUE PARENT_SCOPE)
+    endif()
+    return()
+  endif()
   if(values EQUAL 1 AND _hct_t${v} STREQUAL "*")
     return()
   endif()
@@ -41,11 +54,13 @@ endfunction()
 
 # Sets <out> to the "RETURN:CLOSE" pairs of tokens, in the function whose
 # body (or function-try-block) runs from token <open> to token <last>, of
-# each "return {...}" that holds values by position. The bodies of lambdas
-# and of local classes, whose returns are their own functions', are passed
-# over.
+# each "return {...}" that holds values by position, and <out>_DESIGNATED
+# to those of each that holds designated initialisers (_handle_braced_by_position()).
+# The bodies of lambdas and of local classes, whose returns are their own
+# functions', are passed over.
 function(_handle_braced_returns open last out)
   set(pairs "")
+  set(designated "")
   math(EXPR k "${open} + 1")
   while(k LESS last)
     set(t "${_hct_t${k}}")
@@ -56,6 +71,8 @@ function(_handle_braced_returns open last out)
         _handle_braced_by_position(${v} holds)
         if(holds)
           list(APPEND pairs "${k}:${_hct_m${v}}")
+        elseif(holds_DESIGNATED)
+          list(APPEND designated "${k}:${_hct_m${v}}")
         endif()
         set(k ${_hct_m${v}})
       endif()
@@ -78,6 +95,7 @@ function(_handle_braced_returns open last out)
     math(EXPR k "${k} + 1")
   endwhile()
   set(${out} "${pairs}" PARENT_SCOPE)
+  set(${out}_DESIGNATED "${designated}" PARENT_SCOPE)
 endfunction()
 
 # Sets <out> to TRUE where the parentheses that open at token <open> read as
