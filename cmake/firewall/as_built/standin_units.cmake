@@ -116,6 +116,13 @@ macro(_handle_standin_read_unit ii)
     math(EXPR new_end "${new_length} - ${tail}")
     math(EXPR n "${new_end} - ${edit_begin}")
     string(SUBSTRING "${rewritten}" ${edit_begin} ${n} edit_${k})
+    # The layout adds lines (new fields, reordered's pragma): a line marker
+    # puts the closing brace, and all that follows, back on their lines, so
+    # that the compiler quotes the unit's own lines.
+    handle_cpp_origin(unit_TEXT ${rec_BODY_END} mark_file mark_line)
+    if(NOT mark_file STREQUAL "")
+      string(APPEND edit_${k} "\n# ${mark_line} \"${mark_file}\"\n")
+    endif()
     list(APPEND edits "${edit_begin}:${rec_BODY_END}:edit_${k}")
     math(EXPR k "${k} + 1")
   endforeach()
