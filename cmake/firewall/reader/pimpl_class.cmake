@@ -119,6 +119,8 @@ endfunction()
 #   <out>_ERROR     "" or why it cannot be read, with its file and line
 #   <out>_FILE, <out>_LINE  where it is defined, as the line markers say
 #   <out>_CLASS     the name of its definition, without template arguments
+#   <out>_SYMBOL    that name as its symbols carry it, its inline namespaces
+#                   in (ns::v2::Widget for a client's ns::Widget)
 #   <out>_SCOPE, <out>_SCOPE_KINDS, <out>_TEMPLATE, <out>_BASES,
 #   <out>_BASE_NAMES, <out>_ITEM_KINDS, <out>_ITEM_BEGINS, <out>_ITEM_ENDS,
 #   <out>_ITEM_NAMES, <out>_ITEM_FLAGS  as handle_read_record() reads its
@@ -133,7 +135,7 @@ endfunction()
 #   <out>_POINTEE   what the inherited pointer points to (the base's record)
 #   <out>_INHERITED TRUE where the pointer is a base's
 function(handle_read_pimpl_class text_var class record out)
-  foreach(v FOUND ERROR FILE LINE CLASS SCOPE SCOPE_KINDS TEMPLATE BASES BASE_NAMES POLYMORPHIC MEMBERS POINTER
+  foreach(v FOUND ERROR FILE LINE CLASS SYMBOL SCOPE SCOPE_KINDS TEMPLATE BASES BASE_NAMES POLYMORPHIC MEMBERS POINTER
             OWNER POINTEE INHERITED ITEM_KINDS ITEM_BEGINS ITEM_ENDS ITEM_NAMES ITEM_FLAGS)
     set(${out}_${v} "" PARENT_SCOPE)
   endforeach()
@@ -161,6 +163,11 @@ function(handle_read_pimpl_class text_var class record out)
     return()
   endif()
   set(${out}_CLASS "${plain_name}" PARENT_SCOPE)
+  # The scopes that enclose the definition, as the walk of scopes sees them,
+  # hold the inline namespaces that a client's name leaves out.
+  string(REGEX REPLACE "^.*::" "" last "${plain_name}")
+  string(REGEX REPLACE "^::" "" symbol "${cls_SCOPE}::${last}")
+  set(${out}_SYMBOL "${symbol}" PARENT_SCOPE)
   foreach(v SCOPE SCOPE_KINDS TEMPLATE ITEM_KINDS ITEM_BEGINS ITEM_ENDS ITEM_NAMES ITEM_FLAGS)
     set(${out}_${v} "${cls_${v}}" PARENT_SCOPE)
   endforeach()

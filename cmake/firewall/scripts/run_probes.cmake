@@ -81,10 +81,9 @@ function(probe_class)
   file(READ "${header_text}" whole)
   handle_cpp_compact(whole header)
   handle_read_pimpl_class(header_TEXT "${CLASS}" "${RECORD}" class)
-  # The name of the class's definition, which its symbols carry.
-  if(class_CLASS)
-    string(REGEX REPLACE "^::" "" defined "${class_CLASS}")
-    file(WRITE "${WORK_DIR}/class.txt" "${defined}")
+  # The name of the class's definition as its symbols carry it.
+  if(class_SYMBOL)
+    file(WRITE "${WORK_DIR}/class.txt" "${class_SYMBOL}")
   endif()
 
   # A field of the record, to reach: where the header defines it, or else
