@@ -1,6 +1,7 @@
 # The names of classes, as the checks take them from a client and find them
 # in a text: a name without its template arguments, and the name under
-# which a text defines what a client names through an alias. include() it.
+# which a text defines what a client names through an alias, and whether a
+# declaration names a record through one. include() it.
 include_guard(GLOBAL)
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
@@ -115,6 +116,26 @@ function(handle_name_scope name var)
     string(SUBSTRING "${name}" 0 ${at} scope)
     set(${var} "${scope}" PARENT_SCOPE)
   endif()
+endfunction()
+
+# Sets <var> to TRUE where the declaration of a data member, `declaration`,
+# from the text in <text_var>, names the record whose last name is
+# `record_name`: by that name, or through an alias that the text declares
+# of it or of a pointer to it (parser_state_t, parser_handle).
+function(handle_member_names_record text_var declaration record_name var)
+  set(${var} FALSE PARENT_SCOPE)
+  if(declaration MATCHES "(^|[^A-Za-z0-9_])${record_name}([^A-Za-z0-9_]|$)")
+    set(${var} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  string(REGEX MATCHALL "(::)?[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*" names "${declaration}")
+  foreach(name IN LISTS names)
+    handle_aliased_class(${text_var} "${name}" aliased)
+    if(aliased_CLASS MATCHES "(^|::)${record_name}$")
+      set(${var} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
 endfunction()
 
 cmake_policy(POP)

@@ -92,26 +92,6 @@ function(handle_pimpl_owning_pointers text_var class out)
   set(${out}_KINDS "${found_kinds}" PARENT_SCOPE)
 endfunction()
 
-# Sets <var> to TRUE where the declaration of a data member, `declaration`,
-# from the text in <text_var>, names the record whose last name is
-# `record_name`: by that name, or through an alias that the text declares
-# of it or of a pointer to it (parser_state_t, parser_handle).
-function(handle_member_names_record text_var declaration record_name var)
-  set(${var} FALSE PARENT_SCOPE)
-  if(declaration MATCHES "(^|[^A-Za-z0-9_])${record_name}([^A-Za-z0-9_]|$)")
-    set(${var} TRUE PARENT_SCOPE)
-    return()
-  endif()
-  string(REGEX MATCHALL "(::)?[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*" names "${declaration}")
-  foreach(name IN LISTS names)
-    handle_aliased_class(${text_var} "${name}" aliased)
-    if(aliased_CLASS MATCHES "(^|::)${record_name}$")
-      set(${var} TRUE PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-endfunction()
-
 # Reads, from the text in <text_var>, the class <class>, as a client names it
 # (Widget, ui::Widget, Cache<int>, an alias of one), whose record a client
 # names <record>, and sets in the caller's scope:
