@@ -116,7 +116,7 @@ endforeach()
 set(unproved
   "firewall.Meter.layout.leading-fields|builds Meter::State by position, with an aggregate's braces.*give the record a constructor, or set each field by its name in a statement.*meter.cpp:8: new State\\{tolerance\\}"
   "firewall.Meter.layout.reordered|builds Meter::State by position, with an aggregate's braces.*meter.cpp:8: new State\\{tolerance\\}"
-  "firewall.Census.layout.reordered|builds Census::Counts with designated initialisers, which g[+][+] wants in the order of the record's fields.*build the record otherwise.*DISABLE_FOR.*census.cpp:11: new Counts\\{.limit = limit, .readings = 0, .rejected = 0, .total = 0.0\\}")
+  "firewall.Census.layout.reordered|builds Census::Counts with designated initialisers, which g[+][+] wants in the order of the record's fields.*build the record otherwise.*DISABLE_FOR.*census.cpp:12: new Counts\\{.limit = limit, .readings = 0, .rejected = 0, .total = 0.0\\}")
 set(skipped "")
 foreach(case IN LISTS unproved)
   name_and_reason("${case}")

@@ -8,7 +8,8 @@ struct Census::Counts {
 };
 
 // Designated initialisers, which g++ and clang take before C++20 too.
-Census::Census(double limit) : counts(new Counts{.limit = limit, .readings = 0, .rejected = 0, .total = 0.0}) {}
+Census::Census(double limit)
+    : counts(new Counts{.limit = limit, .readings = 0, .rejected = 0, .total = 0.0}) {}
 
 Census::~Census() { delete counts; }
 

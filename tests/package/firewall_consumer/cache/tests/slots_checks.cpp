@@ -17,8 +17,8 @@ int main() {
   assigned = slots;
   slots.put(2, 9);
   if (slots.get(0) != 0x01020304 || slots.get(1) != 0 || slots.get(2) != 9) {
-    std::cerr << "the slots hold " << slots.get(0) << ", " << slots.get(1) << ", " << slots.get(2) << ", not "
-              << 0x01020304 << ", 0, 9\n";
+    std::cerr << "the slots hold " << slots.get(0) << ", " << slots.get(1) << ", " << slots.get(2)
+              << ", not " << 0x01020304 << ", 0, 9\n";
     ok = false;
   }
   if (copy.get(0) != 5 || copy.get(2) != -7) {
@@ -26,8 +26,8 @@ int main() {
     ok = false;
   }
   if (assigned.count() != 3 || assigned.get(0) != 0x01020304 || assigned.get(2) != -7) {
-    std::cerr << "the assigned copy holds " << assigned.count() << " slots, " << assigned.get(0) << " first and "
-              << assigned.get(2) << " last, not 3, " << 0x01020304 << " and -7\n";
+    std::cerr << "the assigned copy holds " << assigned.count() << " slots, " << assigned.get(0)
+              << " first and " << assigned.get(2) << " last, not 3, " << 0x01020304 << " and -7\n";
     ok = false;
   }
   return ok ? 0 : EXIT_FAILURE;
