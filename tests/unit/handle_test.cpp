@@ -146,15 +146,18 @@ TEST_F(HandleTest, LastChangeWins) {
 // taken through two lives allocates and releases one record in each.
 TEST_F(HandleTest, EachLifeAllocatesOneRecordAndFlushesTheLineBeforeReleasingIt) {
   const std::string one_life = "[allocate]Deleting smile...\n[flush][release]";
+  // The life goes into the message rather than a SCOPED_TRACE, whose
+  // thread-local stack makes GoogleTest start a watcher thread on Windows
+  // that can crash the program at exit under wine.
   for (int life = 1; life <= 2; ++life) {
-    SCOPED_TRACE("life " + std::to_string(life));
     EXPECT_EQ(traced([&] {
                 handle.initialize();
                 handle.change(life);
                 handle.read();
                 handle.cleanup();
               }),
-              one_life);
+              one_life)
+        << "life " << life;
   }
 }
 
