@@ -147,8 +147,8 @@ TEST_F(HandleTest, LastChangeWins) {
 TEST_F(HandleTest, EachLifeAllocatesOneRecordAndFlushesTheLineBeforeReleasingIt) {
   const std::string one_life = "[allocate]Deleting smile...\n[flush][release]";
   // The life goes into the message rather than a SCOPED_TRACE, whose
-  // thread-local stack makes GoogleTest start a watcher thread on Windows
-  // that can crash the program at exit under wine.
+  // thread-local stack makes GoogleTest start a watcher thread on Windows:
+  // with one, this program crashed at exit under wine, now and then.
   for (int life = 1; life <= 2; ++life) {
     EXPECT_EQ(traced([&] {
                 handle.initialize();
